@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/base/Current.h"
+#include "platform/scene/Group.h"
+
+namespace kw {
+
+/// The root of the display, and the way of touches into it.
+class Stage : public Current<Stage> {
+public:
+    Stage();
+    ~Stage();
+
+    /// Everything that the game shows. Its coordinates are content units.
+    Group& root() { return *root_; }
+    /// Dialogs and other native views: drawn above the root, and first to be offered a touch.
+    Group& overlay() { return *overlay_; }
+
+    /// Touches and taps that no node handled.
+    HandledSignal<const TouchEvent&> touch;
+    HandledSignal<const TapEvent&> tap;
+
+    /// Sends the rest of one touch to `node` alone, wherever it moves.
+    void setFocus(Node& node, TouchId id);
+    /// Sends every touch to `node` alone until released, later touches too. Only the overlay still
+    /// comes first.
+    void setFocus(Node& node);
+    /// Gives up whatever focus `node` holds. A removed node holds none.
+    void releaseFocus(const Node& node);
+    /// Gives up the focus on one touch, whoever holds it.
+    void releaseFocus(TouchId id);
+    /// Gives up every focus.
+    void releaseFocus();
+    /// The node that a touch is bound to, or null.
+    Node* focus(TouchId id) const;
+
+    /// For the host: one phase of a touch, in content units. Fills in the start point and the
+    /// time, and follows a short touch with a tap.
+    void deliverTouch(TouchPhase phase, TouchId id, Vec2 position);
+    /// Cancels every touch in progress, at a point far off the screen.
+    void cancelTouches();
+
+    /// For the host: adds the whole display to a frame.
+    void draw(Canvas& canvas) const;
+    /// Frees the nodes that were removed since the last call.
+    void releaseRemovedNodes();
+
+private:
+    Ref<Group> root_;
+    Ref<Group> overlay_;
+};
+
+inline Stage& stage() {
+    return Stage::current();
+}
+
+}  // namespace kw

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Node.h"
+
+namespace kw {
+
+inline constexpr const char* kSystemFont = "system";
+inline constexpr const char* kSystemFontBold = "system-bold";
+inline constexpr double kDefaultFontSize = 14;
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextDef {
+    std::string text;  ///< UTF-8; a line feed breaks the line.
+    double x = 0;
+    double y = 0;
+    /// The box to wrap in. A width of 0 never wraps; a height of 0 fits the lines.
+    double width = 0;
+    double height = 0;
+    std::string font = kSystemFont;  ///< An unknown name gives the system font.
+    double fontSize = kDefaultFontSize;
+    TextAlign align = TextAlign::Left;
+    Color color;
+    /// Adds a light edge below the letters and a dark one above.
+    bool isEmbossed = false;
+};
+
+/// Text, rasterised at the display's scale. Its size in content units is the same at every scale.
+class Text : public Node {
+public:
+    using Def = TextDef;
+    explicit Text(const Def& def);
+
+    const std::string& text() const;
+    void setText(std::string text);
+    double fontSize() const;
+    void setFontSize(double size);
+
+    Color fillColor() const;
+    void setFillColor(Color color) override;
+
+    double width() const override;
+    double height() const override;
+    void setWidth(double width) override;
+    void setHeight(double height) override;
+
+    void draw(Canvas& canvas) const override;
+};
+
+}  // namespace kw

@@ -1,0 +1,25 @@
+#include "platform/system/Viewport.h"
+
+#include <algorithm>
+
+namespace kw {
+
+Viewport::Viewport(const DisplayConfig& config, int pixelWidth, int pixelHeight)
+    : contentArea_(pixelWidth > pixelHeight ? Size{config.height, config.width}
+                                            : Size{config.width, config.height}),
+      contentScale_(std::min(pixelWidth / contentArea_.width, pixelHeight / contentArea_.height)) {
+    const double xMargin = std::max(0.0, pixelWidth / contentScale_ - contentArea_.width) / 2;
+    const double yMargin = std::max(0.0, pixelHeight / contentScale_ - contentArea_.height) / 2;
+    visibleArea_ = {0 - xMargin, 0 - yMargin, contentArea_.width + xMargin,
+                    contentArea_.height + yMargin};
+    contentSize = contentArea_;
+
+    for (const ImageSuffix& variant : config.imageSuffix) {
+        if (contentScale_ >= variant.minScale) imageVariants_.push_back(variant);
+    }
+    std::sort(imageVariants_.begin(), imageVariants_.end(),
+              [](const auto& a, const auto& b) { return a.minScale > b.minScale; });
+    imageVariants_.emplace_back();
+}
+
+}  // namespace kw
