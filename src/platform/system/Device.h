@@ -29,6 +29,9 @@ struct DeviceProfile {
     std::optional<double> approximateDpi;
     std::optional<std::string> densityName;
     std::optional<int> appVersionCode;
+
+    /// Another app is playing music. Only iOS reports it.
+    bool isOtherAudioPlaying = false;
 };
 
 enum class SystemEventType {
