@@ -3,6 +3,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/Decoder.h"
+#include "platform/base/Format.h"
 #include "platform/storage/Files.h"
 #include "support/platform/EngineTest.h"
 #include "support/platform/Listening.h"

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "platform/audio/Audio.h"
+#include "platform/base/Format.h"
 #include "platform/time/EventLoop.h"
 #include "support/platform/EngineTest.h"
 #include "support/platform/Listening.h"
