@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/host/Host.h"
+
+namespace kw {
+
+struct DesktopHostDef {
+    std::string title;
+    /// Names the documents directory, the installed resources and the window's class.
+    std::string appId;
+    /// The window at launch, which also fixes the visible area.
+    int width = 1136;
+    int height = 640;
+    /// A picture among the resources. Without it the window has the desktop's plain icon.
+    std::string iconFile = "Icon.png";
+};
+
+/// The machine cannot run the game. The message is one line, written for the player.
+class StartupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The host that players run: a window, its input devices and the user's directories.
+///
+///     try {
+///         DesktopHost host({.title = "Tovalo", .appId = "tovalo"});
+///         Engine engine(host, display);
+///         return host.run();
+///     } catch (const StartupError& error) {
+///         return DesktopHost::reportFailure(error);
+///     }
+class DesktopHost : public Host {
+public:
+    /// Throws a `StartupError` when there is no display, no resources or nowhere to save.
+    explicit DesktopHost(DesktopHostDef def);
+    ~DesktopHost() override;
+
+    /// Delivers the start event to the running engine and drives it until the window is closed, a
+    /// signal asks to stop or the game does; then delivers the exit event. Gives the exit status.
+    int run();
+
+    /// Prints the message on the standard error stream and gives the exit status.
+    static int reportFailure(const StartupError& error);
+
+    double steadyMilliseconds() const override;
+    double wallSeconds() const override;
+    DeviceProfile deviceProfile() const override;
+    FilesDef filesDef() override;
+    AudioOutput audioOutput() const override { return AudioOutput::Device; }
+    void printLine(std::string_view line) override;
+    void engineDidStart() override;
+
+    void setStatusBarVisible(bool) override {}
+    void setIdleTimer(bool isOn) override;
+    void vibrate() override {}
+    bool openUrl(const std::string& url) override;
+    void requestExit() override { isExitRequested_ = true; }
+
+private:
+    struct Parts;
+
+    void handleEvents();
+    void sleepUntilNeeded();
+
+    DesktopHostDef def_;
+    std::unique_ptr<Parts> parts_;
+    bool isExitRequested_ = false;
+};
+
+}  // namespace kw
