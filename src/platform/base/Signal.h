@@ -62,6 +62,20 @@ private:
     std::weak_ptr<detail::Subscription> subscription_;
 };
 
+/// Subscriptions that end together, before their owner does.
+class Listeners {
+public:
+    void add(Listener listener) { listeners_.push_back(std::move(listener)); }
+    void removeAll() {
+        for (Listener& listener : std::exchange(listeners_, {})) {
+            listener.remove();
+        }
+    }
+
+private:
+    std::vector<Listener> listeners_;
+};
+
 /// A list of listeners, called in the order in which they subscribed. A listener added during a
 /// delivery waits for the next one, a listener removed before its turn is skipped, and a listener
 /// may destroy the signal.
