@@ -96,14 +96,14 @@ public:
 private:
     std::int64_t frameNow() const { return std::llround(clock_() * framesPerMillisecond_); }
 
-    /// Mixes up to the present, updating the mixer no more often than a device's thread would.
+    /// Mixes up to the present.
     void catchUp() {
+        // Milliseconds. As on a device, a change of gain glides over one block.
+        constexpr double kBlock = 20;
         for (const std::int64_t now = frameNow(); frame_ < now;) {
-            std::int64_t frames = now - frame_;
-            if (const auto interval = mixer_->updateInterval()) {
-                frames = std::clamp<std::int64_t>(std::llround(*interval * framesPerMillisecond_),
-                                                  1, frames);
-            }
+            const double interval = mixer_->updateInterval().value_or(kBlock);
+            const auto frames = std::clamp<std::int64_t>(
+                std::llround(std::min(interval, kBlock) * framesPerMillisecond_), 1, now - frame_);
             const auto samples = static_cast<std::size_t>(frames) * Decoder::kChannels;
             recording_.resize(recording_.size() + samples);
             mixer_->render(std::span(recording_).last(samples));

@@ -69,6 +69,7 @@ TEST_F(SoundFilesTest, TheThemeLoopsWithoutAGapOrAClick) {
     host.audio = AudioOutput::Loopback;
     restart();
     const SoundHandle theme = audio().loadStream(concat(kFolder, kTheme));
+    ASSERT_TRUE(theme);
     ASSERT_GT(theme->length(), 60000);
 
     audio().play(theme, {.loops = kLoopForever});

@@ -18,6 +18,8 @@ constexpr double kSilence = 1e-4;
 class AudioTest : public EngineTest {
 protected:
     AudioTest() {
+        // Nothing should come out of the speakers of whoever runs the tests.
+        setenv("ALSOFT_DRIVERS", "null", 1);
         prepareForListening(host);
         writeSound(host, "tone.wav", tone(1000, 1000));
         writeSound(host, "blip.wav", tone(1000, 30));
@@ -40,8 +42,6 @@ protected:
 };
 
 TEST_F(AudioTest, ChannelsRunTheSameCourseWithAnyOutput) {
-    // Nothing should come out of the speakers of whoever runs the tests.
-    setenv("ALSOFT_DRIVERS", "null", 1);
     for (const auto output : {AudioOutput::None, AudioOutput::Device, AudioOutput::Loopback}) {
         host.audio = output;
         restart();
