@@ -22,7 +22,7 @@ struct Disc {
 /// The discs on one pole, BOTTOM first.
 using Pile = std::vector<Disc>;
 /// Discs that are lifted together or looked at together, TOP first.
-using Run = std::vector<Disc>;
+using DiscRun = std::vector<Disc>;
 
 /// Whether the game has a disc of this suit and number.
 bool isValid(Disc disc);

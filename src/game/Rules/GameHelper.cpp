@@ -22,21 +22,21 @@ Drop isCardOrderAllowed(Disc upper, Disc lower) {
     return {.allowed = allowed, .best = allowed && upper.number == lower.number - 1};
 }
 
-Drop canMoveCardsToCardGroup(const Run& run, const Pile& destination) {
+Drop canMoveCardsToCardGroup(const DiscRun& run, const Pile& destination) {
     if (run.empty()) return {};
     if (destination.empty()) return {.allowed = true};
     return isCardOrderAllowed(run.back(), destination.back());
 }
 
-Run getSubsequenceOfSize(const Pile& pile, int size) {
-    return Run(pile.rbegin(), pile.rbegin() + std::clamp(size, 0, static_cast<int>(pile.size())));
+DiscRun getSubsequenceOfSize(const Pile& pile, int size) {
+    return DiscRun(pile.rbegin(), pile.rbegin() + std::clamp(size, 0, static_cast<int>(pile.size())));
 }
 
 int getBiggestOrderedSubsequenceSize(const Pile& pile) {
     return topRunSize(pile, &Drop::best);
 }
 
-Run getBiggestOrderedSubsequence(const Pile& pile) {
+DiscRun getBiggestOrderedSubsequence(const Pile& pile) {
     return getSubsequenceOfSize(pile, getBiggestOrderedSubsequenceSize(pile));
 }
 
@@ -44,7 +44,7 @@ int getBiggestDecreasingSubsequenceSize(const Pile& pile) {
     return topRunSize(pile, &Drop::allowed);
 }
 
-Run getBiggestDecreasingSubsequence(const Pile& pile) {
+DiscRun getBiggestDecreasingSubsequence(const Pile& pile) {
     return getSubsequenceOfSize(pile, getBiggestDecreasingSubsequenceSize(pile));
 }
 

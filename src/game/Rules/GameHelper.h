@@ -22,19 +22,19 @@ Drop isCardOrderAllowed(Disc upper, Disc lower);
 
 /// Tests the run's deepest disc against the top of `destination`; an empty pole takes any run but
 /// an empty one. Refusing a drop on the pole that the run came from is the caller's business.
-Drop canMoveCardsToCardGroup(const Run& run, const Pile& destination);
+Drop canMoveCardsToCardGroup(const DiscRun& run, const Pile& destination);
 
 /// The top `size` discs, or as many as there are.
-Run getSubsequenceOfSize(const Pile& pile, int size);
+DiscRun getSubsequenceOfSize(const Pile& pile, int size);
 
 /// The top ordered run, which is what a touch lifts: one suit, each disc one larger than the disc
 /// above it.
 int getBiggestOrderedSubsequenceSize(const Pile& pile);
-Run getBiggestOrderedSubsequence(const Pile& pile);
+DiscRun getBiggestOrderedSubsequence(const Pile& pile);
 
 /// The top decreasing run: one suit, each disc larger than the disc above it by any amount.
 int getBiggestDecreasingSubsequenceSize(const Pile& pile);
-Run getBiggestDecreasingSubsequence(const Pile& pile);
+DiscRun getBiggestDecreasingSubsequence(const Pile& pile);
 
 /// How many discs do not lie where they belong: the largest on the floor, any other on the next
 /// larger of its suit. Each of them has to be moved at least once.
