@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Current.h"
 
@@ -17,6 +19,14 @@ public:
     double unit();
     /// Uniform among the whole numbers from `low` to `high`, both included.
     int between(int low, int high);
+
+    /// Puts `items` in a uniformly random order.
+    template <class T>
+    void shuffle(std::vector<T>& items) {
+        for (int last = static_cast<int>(items.size()) - 1; last > 0; --last) {
+            std::swap(items[last], items[between(0, last)]);
+        }
+    }
 
 private:
     std::uint64_t state_;
