@@ -14,6 +14,9 @@ namespace kw {
 
 /// Posted just before a native full-screen interface takes over.
 inline constexpr std::string_view kKWWillBlockUI = "kKWWillBlockUI";
+/// Posted around a video advertisement, for which the game falls silent.
+inline constexpr std::string_view kKWAdsWillStartVideo = "kKWAdsWillStartVideo";
+inline constexpr std::string_view kKWAdsDidStopVideo = "kKWAdsDidStopVideo";
 
 class NotificationCenter;
 
