@@ -7,7 +7,7 @@ set -euo pipefail
 
 play=(
     g++ cmake ninja-build ccache mold pkg-config
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libgl1 libgl1-mesa-dri
+    libsdl2-dev libsdl2-image-dev libfreetype-dev libharfbuzz-dev libgl1 libgl1-mesa-dri
     libopenal-dev libsndfile1-dev
     nlohmann-json3-dev libfmt-dev libsqlite3-dev libbox2d-dev
     libcurl4-openssl-dev libssl-dev libsecret-1-dev ca-certificates xdg-utils

@@ -19,7 +19,8 @@ public:
     bool anchorChildren = false;
 
     /// Puts `child` in front of the others, taking it out of the group that had it, and returns
-    /// it. Its placement is not adjusted. Inserting into a removed group removes the child.
+    /// it. Its placement is not adjusted. Inserting into a removed group removes the child, and
+    /// a removed child stays out.
     template <std::derived_from<Node> T>
     Ref<T> insert(Ref<T> child) {
         insertAt(numChildren() + 1, child);
@@ -58,9 +59,17 @@ public:
 
     std::optional<Bounds> localBounds() const override;
     Transform localTransform() const override;
+    /// A group is touched only through its children.
+    bool contains(Vec2 /*point*/) const override { return false; }
     void draw(Canvas& canvas) const override;
 
+protected:
+    void releaseReferences() override;
+
 private:
+    std::span<const Ref<Node>> descendInto() const final { return children_; }
+    Vec2 maskOrigin() const final { return {}; }
+
     std::vector<Ref<Node>> children_;
     Vec2 stretch_ = {1, 1};
 };

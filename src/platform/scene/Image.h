@@ -45,11 +45,16 @@ public:
     static Ref<ImageSheet> load(std::string_view file, SheetLayout layout,
                                 Directory directory = Directory::Resource);
 
+    ImageSheet(Ref<Texture> texture, SheetLayout layout);
+
     int frameCount() const { return static_cast<int>(layout_.frames.size()); }
     /// Throws when there is no such frame.
     const SheetFrame& frame(int number) const;
     /// The name of the variant that was opened.
     const std::string& file() const;
+
+    /// For a node that draws frames itself: stretches one over `target`.
+    void drawFrame(Canvas& canvas, int number, const Bounds& target, Color tint) const;
 
 private:
     SheetLayout layout_;
@@ -92,6 +97,8 @@ public:
     void draw(Canvas& canvas) const override;
 
 private:
+    Bounds drawnBox() const;
+
     Ref<ImageSheet> sheet_;
     int frameNumber_ = 1;
     Size size_;

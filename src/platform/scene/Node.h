@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -98,6 +99,9 @@ public:
     Vec2 localToContent(Vec2 point) const { return contentTransform().apply(point); }
     Vec2 contentToLocal(Vec2 point) const { return contentTransform().inverse().apply(point); }
 
+    /// Whether a touch at a point in the node's own coordinates is on it.
+    virtual bool contains(Vec2 point) const;
+
     /// Null for a node that is in no group.
     Group* parent() const { return parent_; }
     void toFront();
@@ -126,18 +130,40 @@ public:
     /// Adds the node's own picture to the frame. The canvas already holds its transform, opacity,
     /// blend mode and mask.
     virtual void draw(Canvas& canvas) const = 0;
+    /// Sets the canvas up for the node, draws it if it shows, and puts the canvas back.
+    void render(Canvas& canvas) const;
 
 protected:
-    Node() = default;
+    Node();
+
+    /// A box of that size with its anchor point at the origin.
+    Bounds anchoredBox(Size size) const;
 
     /// Called once by `removeSelf`, on the node and on each of its descendants, just before it
     /// counts as gone. Never called from a destructor.
     virtual void onRemove() {}
+    /// Lets go of whatever might hold the node in turn, such as listeners. Called at the end of the
+    /// frame in which it was removed, and when the stage ends. An override calls its base's.
+    virtual void releaseReferences();
 
 private:
     friend class Group;
+    friend class Stage;
+
+    virtual std::span<const Ref<Node>> descendInto() const { return {}; }
+    virtual Vec2 maskOrigin() const;
+    Transform maskTransform() const;
+
+    /// Ends the life of the node and its descendants, telling each.
+    void retire();
+    void retireSilently();
+    /// Appends the nodes under a point, front to back.
+    void collectHits(Vec2 pointInParent, std::vector<Ref<Node>>& hits);
 
     Group* parent_ = nullptr;
+    /// Set from the start of the removal, during which the node still counts as alive.
+    bool isLeaving_ = false;
+    Ref<const void> census_;
     std::vector<Ref<Component>> components_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/scene/Node.h"
@@ -35,6 +36,11 @@ public:
 
 protected:
     Shape(Vec2 position, Size size, Color fill);
+
+    Bounds box() const { return anchoredBox(size_); }
+    /// Fills and strokes. Only an outline that is not convex needs `triangles`.
+    void drawOutline(Canvas& canvas, std::span<const Vec2> outline,
+                     std::span<const std::size_t> triangles = {}) const;
 
 private:
     Size size_;
@@ -74,6 +80,7 @@ public:
     using Def = CircleDef;
     explicit Circle(const Def& def);
 
+    bool contains(Vec2 point) const override;
     void draw(Canvas& canvas) const override;
 };
 
@@ -90,7 +97,16 @@ public:
     using Def = PolygonDef;
     explicit Polygon(const Def& def);
 
+    bool contains(Vec2 point) const override;
     void draw(Canvas& canvas) const override;
+
+private:
+    /// The vertices, fitted to the present size and anchor.
+    std::span<const Vec2> outline() const;
+
+    std::vector<Vec2> vertices_;
+    std::vector<std::size_t> triangles_;
+    mutable std::vector<Vec2> outline_;
 };
 
 struct LineDef {
@@ -110,6 +126,14 @@ public:
 
     std::optional<Bounds> localBounds() const override;
     void draw(Canvas& canvas) const override;
+
+private:
+    /// The points, stretched to the present size.
+    std::span<const Vec2> path() const;
+
+    Vec2 firstPoint_;
+    std::vector<Vec2> points_;  ///< From the first.
+    mutable std::vector<Vec2> path_;
 };
 
 }  // namespace kw

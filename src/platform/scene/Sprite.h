@@ -43,6 +43,28 @@ public:
     void play();
     void pause();
     bool isPlaying() const;
+
+protected:
+    void releaseReferences() override;
+
+private:
+    const SpriteSequence& current() const { return sequences_[sequence_]; }
+    void rewind();
+    void showStep(int step);
+    double stepTime() const;
+    void tick(double time);
+    SpritePhase takeStep();
+
+    std::vector<SpriteSequence> sequences_;
+    std::size_t sequence_ = 0;
+    /// Counts the pictures of one loop from 0, and runs on through the way back of a bounce.
+    int step_ = 0;
+    int loopsDone_ = 0;
+    double timeInStep_ = 0;
+    double lastTime_ = 0;
+    bool hasBegun_ = false;
+    bool hasEnded_ = false;
+    Listener frames_;
 };
 
 }  // namespace kw

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/base/Current.h"
 #include "platform/scene/Group.h"
@@ -47,9 +49,37 @@ public:
     /// Frees the nodes that were removed since the last call.
     void releaseRemovedNodes();
 
+    /// How many nodes are in memory, on the display or not, the root and the overlay aside.
+    int liveNodeCount() const;
+
 private:
+    friend class Node;
+    /// The nodes that are offered an event, in order.
+    using Route = std::vector<Ref<Node>>;
+
+    struct Finger {
+        Vec2 start;
+        bool hasStrayed = false;
+    };
+
+    static Route routeThrough(Node& layer, Vec2 position);
+    Node* ownFocus(TouchId id) const;
+    bool isInOverlay(const Node& node) const;
+    /// Tells whether the overlay took the touch.
+    bool dispatch(const TouchEvent& event);
+    TapEvent countTap(Vec2 position, double time);
+
+    /// Every node holds a share of it.
+    Ref<const void> census_ = make<char>();
     Ref<Group> root_;
     Ref<Group> overlay_;
+    std::vector<Ref<Node>> removed_;
+
+    std::map<TouchId, Finger> fingers_;
+    std::map<TouchId, Weak<Node>> touchFocus_;
+    Weak<Node> focus_;
+    TapEvent lastTap_ = {.numTaps = 0};
+    double lastTapTime_ = 0;
 };
 
 inline Stage& stage() {

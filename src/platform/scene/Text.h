@@ -6,6 +6,8 @@
 
 namespace kw {
 
+struct TextLayout;
+
 inline constexpr const char* kSystemFont = "system";
 inline constexpr const char* kSystemFontBold = "system-bold";
 inline constexpr double kDefaultFontSize = 14;
@@ -33,20 +35,35 @@ public:
     using Def = TextDef;
     explicit Text(const Def& def);
 
-    const std::string& text() const;
+    const std::string& text() const { return def_.text; }
     void setText(std::string text);
-    double fontSize() const;
+    double fontSize() const { return def_.fontSize; }
     void setFontSize(double size);
+    const std::string& font() const { return def_.font; }
+    TextAlign align() const { return def_.align; }
+    bool isEmbossed() const { return def_.isEmbossed; }
+    /// After wrapping.
+    int lineCount() const;
 
-    Color fillColor() const;
-    void setFillColor(Color color) override;
+    Color fillColor() const { return def_.color; }
+    void setFillColor(Color color) override { def_.color = color; }
 
+    /// A stretch lasts until the text or its font size changes.
     double width() const override;
     double height() const override;
     void setWidth(double width) override;
     void setHeight(double height) override;
 
     void draw(Canvas& canvas) const override;
+
+private:
+    const TextLayout& layout() const;
+    void forgetLayout();
+
+    Def def_;
+    Vec2 stretch_ = {1, 1};
+    /// Made when first measured or drawn.
+    mutable Ref<const TextLayout> layout_;
 };
 
 }  // namespace kw

@@ -55,6 +55,8 @@ private:
     friend class Transitions;
     struct State;
 
+    explicit Transition(const Ref<State>& state) : state_(state) {}
+
     std::weak_ptr<State> state_;
 };
 
@@ -79,6 +81,11 @@ public:
     Signal<const Transition&> started;
 
 private:
+    friend class Transition;
+
+    Transition run(Object& target, TransitionParams params, std::vector<AnimatedNumber> numbers);
+    /// Listens to frames, until one finds nothing that moves.
+    void wake();
     void step(double time);
 
     std::vector<Ref<Transition::State>> running_;

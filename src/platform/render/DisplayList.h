@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/base/Color.h"
+#include "platform/base/Geometry.h"
+#include "platform/render/Pixels.h"
+
+namespace kw {
+
+class Texture;
+
+struct Vertex {
+    float x = 0;  ///< In pixels of the output.
+    float y = 0;
+    Rgba color;  ///< Premultiplied.
+    float u = 0;
+    float v = 0;
+};
+
+/// One step of a frame.
+struct Batch {
+    enum class Kind {
+        Triangles,
+        /// What follows goes to a layer of its own, of which only `bounds` is used.
+        BeginMask,
+        /// Puts that layer down through `texture`, which the triangles place.
+        EndMask,
+    };
+
+    Kind kind = Kind::Triangles;
+    std::shared_ptr<const Texture> texture;  ///< Null for the glyph atlas.
+    BlendMode blendMode = BlendMode::Normal;
+    Bounds bounds;
+    std::vector<Vertex> vertices;  ///< Three to a triangle.
+};
+
+/// A frame as plain data, so that it can be compared with the last one before anything is drawn.
+/// It keeps its memory from frame to frame.
+class DisplayList {
+public:
+    void clear();
+
+    /// Where to append triangles that lie within `bounds`. They join an earlier batch of their
+    /// kind if nothing that was added since lies beneath them.
+    std::vector<Vertex>& triangles(const Texture* texture, BlendMode blendMode,
+                                   const Bounds& bounds);
+
+    /// Gives the mark for the matching `endMask`.
+    std::size_t beginMask();
+    /// `quad` places the mask and lies within `bounds`. A mask with nothing under it is dropped.
+    void endMask(std::size_t mark, const Texture& mask, std::span<const Vertex> quad,
+                 const Bounds& bounds);
+
+    std::span<const Batch> batches() const { return {batches_.data(), count_}; }
+
+    bool operator==(const DisplayList& other) const;
+
+private:
+    Batch& append(Batch::Kind kind, const Texture* texture, BlendMode blendMode,
+                  const Bounds& bounds);
+    void truncate(std::size_t count);
+
+    /// Those beyond `count_` are spare.
+    std::vector<Batch> batches_;
+    std::size_t count_ = 0;
+};
+
+}  // namespace kw

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/base/Geometry.h"
+#include "platform/render/Pixels.h"
+
+struct SDL_Window;
+
+namespace kw {
+
+struct DisplayDef {
+    /// Whether presenting waits for the monitor.
+    bool isVsynced = true;
+};
+
+struct DisplayStatistics {
+    int framesDrawn = 0;
+    int drawCalls = 0;             ///< Of the last frame.
+    std::size_t textureBytes = 0;  ///< On the graphics card: pictures, glyphs and mask layers.
+};
+
+/// Shows the running engine's stage in a window. The visible area is scaled to fit the window and
+/// centred between bars. The window must outlive the display; the engine need not.
+class Display {
+public:
+    /// Throws an `Error` when the window cannot be drawn to.
+    explicit Display(SDL_Window* window, const DisplayDef& def = {});
+    ~Display();
+
+    /// Draws and presents a frame unless it would look like the last one, and tells whether it did.
+    /// Call it after every turn; it notices a change of the window's size by itself.
+    bool drawIfChanged();
+    /// Makes the next `drawIfChanged` draw, as when the window was uncovered.
+    void invalidate();
+    /// The same after the graphics card has lost its textures.
+    void resetDevice();
+
+    /// Draws a frame and reads it back instead of presenting it.
+    Pixels capture();
+
+    /// From the coordinates of the window's mouse events. A point on a bar lies outside the
+    /// visible area.
+    Vec2 windowToContent(Vec2 point) const;
+    /// From content units to pixels of the frame.
+    Transform contentToPixels() const;
+
+    DisplayStatistics statistics() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace kw
