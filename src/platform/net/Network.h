@@ -22,7 +22,7 @@ enum class NetworkError {
     UnsupportedUrl = -1002,
     ConnectionLost = -1005,
     TooManyRedirects = -1007,
-    NotConnected = -1009,  ///< The address is empty, or its host cannot be found or reached.
+    NotConnected = -1009,  ///< The address names no host, or one that cannot be reached.
     BadResponse = -1011,
     FileNotFound = -1100,
     ResponseTooLarge = -1103,
@@ -115,7 +115,6 @@ private:
     friend class Transfer;
 
     void start(const Ref<Transfer::State>& transfer, const HttpRequest& request);
-    void poll();
     void answerLater(const Ref<Transfer::State>& transfer, HttpResponse response);
     void disconnect(Transfer::State& transfer);
     void forget(const Ref<Transfer::State>& transfer);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Facilities.h"
 #include "platform/base/Value.h"
@@ -39,12 +40,18 @@ protected:
 private:
     friend class SceneManager;
 
+    void buildView();
+    void destroyView();
+    void enter();
+    void leave();
+
     Ref<Group> view_;
-    Value params_;
+    /// The scene's name, and the parameters that it was last given.
+    SceneEvent event_;
 };
 
 /// The older way to change screens: named scenes, one at a time, with at most one overlay above it.
-/// An unknown name throws. A scene may ask for another change from inside its own events.
+/// An unknown name throws. A change asked for from inside a scene's event follows the one under way.
 class SceneManager : public virtual Object {
 public:
     using Factory = std::function<Ref<Scene>()>;
@@ -73,17 +80,18 @@ public:
     const std::string& overlayName() const { return overlayName_; }
 
 private:
-    Ref<Scene> load(const std::string& name, const Value& params);
-    void buildView(Scene& scene, const std::string& name);
-    void destroyView(Scene& scene, const std::string& name);
-    void enter(Scene& scene, const std::string& name, const std::string& shownName);
-    void leave(Scene& scene, const std::string& name);
+    /// Runs `change` now, or once the change that is under way has ended.
+    void perform(std::function<void()> change);
+    void checkKnown(std::string_view name) const;
+    Scene& load(const std::string& name, const Value& params);
+    void closeOverlay();
     void leaveCurrent();
 
     std::map<std::string, Factory, std::less<>> factories_;
     std::map<std::string, Ref<Scene>, std::less<>> scenes_;
     std::string currentName_;
     std::string overlayName_;
+    std::vector<std::function<void()>> changes_;
 };
 
 inline SceneManager& sceneManager() {

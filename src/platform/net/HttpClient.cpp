@@ -1,0 +1,184 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "platform/base/Ascii.h"
+#include "platform/base/Format.h"
+#include "platform/net/Url.h"
+
+namespace kw {
+
+namespace {
+
+constexpr long kMaxRedirects = 10;
+constexpr const char* kProtocols = "http,https";
+
+std::optional<NetworkError> errorOf(CURLcode code) {
+    switch (code) {
+        case CURLE_OK: return std::nullopt;
+        case CURLE_URL_MALFORMAT: return NetworkError::BadRequest;
+        case CURLE_UNSUPPORTED_PROTOCOL: return NetworkError::UnsupportedUrl;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT: return NetworkError::NotConnected;
+        case CURLE_OPERATION_TIMEDOUT: return NetworkError::TimedOut;
+        case CURLE_TOO_MANY_REDIRECTS: return NetworkError::TooManyRedirects;
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING: return NetworkError::BadResponse;
+        // Our receivers refuse bytes for no other reason.
+        case CURLE_WRITE_ERROR: return NetworkError::ResponseTooLarge;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_PEER_FAILED_VERIFICATION: return NetworkError::SecureConnectionFailed;
+        default: return NetworkError::ConnectionLost;
+    }
+}
+
+bool isThisMachine(const std::string& host) {
+    return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
+}
+
+}  // namespace
+
+/// The library's set of running transfers, with the connections that they share.
+struct HttpClient::Pool {
+    Pool() {
+        check(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK, "HTTP is not available");
+        handle = curl_multi_init();
+    }
+    ~Pool() {
+        curl_multi_cleanup(handle);
+        curl_global_cleanup();
+    }
+
+    CURLM* handle = nullptr;
+};
+
+/// One request and its answer so far. It is in the pool for as long as it lives.
+class HttpClient::Exchange {
+public:
+    Exchange(Pool& pool, const HttpRequest& request, Completion onComplete)
+        : pool_(pool), maxBytes_(request.maxResponseBytes), onComplete_(std::move(onComplete)) {
+        check(handle_ != nullptr, "HTTP is not available");
+        setAddress(request);
+        setMethod(request);
+        setHeaders(request.headers);
+        set(CURLOPT_WRITEFUNCTION, &Exchange::receiveBody);
+        set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_ACCEPT_ENCODING, "");
+        set(CURLOPT_NOSIGNAL, 1L);
+        // Or else dropping an exchange would wait for a slow name lookup to end.
+        set(CURLOPT_QUICK_EXIT, 1L);
+        curl_multi_add_handle(pool_.handle, handle_);
+    }
+
+    ~Exchange() {
+        curl_multi_remove_handle(pool_.handle, handle_);
+        curl_easy_cleanup(handle_);
+        curl_slist_free_all(headerLines_);
+    }
+
+    Exchange(const Exchange&) = delete;
+    Exchange& operator=(const Exchange&) = delete;
+
+    bool uses(const CURL* handle) const { return handle == handle_; }
+
+    void complete(CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        onComplete_({.error = errorOf(code),
+                     .status = static_cast<int>(status),
+                     .url = textInfo(CURLINFO_EFFECTIVE_URL),
+                     .headers = responseHeaders(),
+                     .body = code == CURLE_OK ? std::move(body_) : std::string(),
+                     .redirectUrl = textInfo(CURLINFO_REDIRECT_URL)});
+    }
+
+private:
+    void set(CURLoption option, auto value) { curl_easy_setopt(handle_, option, value); }
+
+    void setAddress(const HttpRequest& request) {
+        set(CURLOPT_URL, request.url.c_str());
+        set(CURLOPT_PROTOCOLS_STR, kProtocols);
+        set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        set(CURLOPT_FOLLOWLOCATION, request.followsRedirects ? 1L : 0L);
+        set(CURLOPT_MAXREDIRS, kMaxRedirects);
+        if (isThisMachine(parseUrl(request.url).host())) set(CURLOPT_PROXY, "");
+    }
+
+    void setMethod(const HttpRequest& request) {
+        if (request.method == "GET") return;
+        if (request.method == "HEAD") return set(CURLOPT_NOBODY, 1L);
+        set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        set(CURLOPT_COPYPOSTFIELDS, request.body.data());
+        if (request.method != "POST") set(CURLOPT_CUSTOMREQUEST, request.method.c_str());
+    }
+
+    void setHeaders(const std::vector<HttpHeader>& headers) {
+        for (const auto& [name, value] : headers) {
+            // A semicolon is how the library is asked for a header with no value.
+            const std::string line = value.empty() ? name + ";" : concat(name, ": ", value);
+            headerLines_ = curl_slist_append(headerLines_, line.c_str());
+        }
+        set(CURLOPT_HTTPHEADER, headerLines_);
+    }
+
+    static std::size_t receiveBody(char* bytes, std::size_t, std::size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        if (self.body_.size() + count > self.maxBytes_) return 0;
+        self.body_.append(bytes, count);
+        return count;
+    }
+
+    std::string textInfo(CURLINFO info) const {
+        const char* text = nullptr;
+        curl_easy_getinfo(handle_, info, &text);
+        return text ? text : "";
+    }
+
+    std::vector<HttpHeader> responseHeaders() const {
+        constexpr int kLastRequest = -1;
+        std::vector<HttpHeader> headers;
+        curl_header* header = nullptr;
+        while ((header = curl_easy_nextheader(handle_, CURLH_HEADER, kLastRequest, header))) {
+            headers.push_back({header->name, std::string(ascii::trim(header->value))});
+        }
+        return headers;
+    }
+
+    Pool& pool_;
+    CURL* handle_ = curl_easy_init();
+    curl_slist* headerLines_ = nullptr;
+    std::size_t maxBytes_;
+    std::string body_;
+    Completion onComplete_;
+};
+
+HttpClient::HttpClient() : pool_(std::make_unique<Pool>()) {}
+
+HttpClient::~HttpClient() = default;
+
+HttpClient::ExchangeId HttpClient::start(const HttpRequest& request, Completion onComplete) {
+    exchanges_.emplace(++lastId_,
+                       std::make_unique<Exchange>(*pool_, request, std::move(onComplete)));
+    return lastId_;
+}
+
+void HttpClient::abort(ExchangeId id) {
+    exchanges_.erase(id);
+}
+
+void HttpClient::advance() {
+    int ignoredCount = 0;
+    curl_multi_perform(pool_->handle, &ignoredCount);
+    while (const CURLMsg* message = curl_multi_info_read(pool_->handle, &ignoredCount)) {
+        const auto ended = std::find_if(exchanges_.begin(), exchanges_.end(), [&](auto& entry) {
+            return entry.second->uses(message->easy_handle);
+        });
+        exchanges_.extract(ended).mapped()->complete(message->data.result);
+    }
+}
+
+}  // namespace kw
