@@ -36,6 +36,12 @@ std::optional<NetworkError> errorOf(CURLcode code) {
     }
 }
 
+/// The library's own answer would take a target such as "app:close" for a path.
+std::string redirectOf(const HttpResponse& response) {
+    const auto location = findHeader(response.headers, "Location");
+    return location && response.status / 100 == 3 ? resolveUrl(response.url, *location) : "";
+}
+
 bool isThisMachine(const std::string& host) {
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
@@ -87,13 +93,18 @@ public:
 
     void complete(CURLcode code) {
         long status = 0;
+        const char* url = nullptr;
         curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
-        onComplete_({.error = errorOf(code),
-                     .status = static_cast<int>(status),
-                     .url = textInfo(CURLINFO_EFFECTIVE_URL),
-                     .headers = responseHeaders(),
-                     .body = code == CURLE_OK ? std::move(body_) : std::string(),
-                     .redirectUrl = textInfo(CURLINFO_REDIRECT_URL)});
+        curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &url);
+        HttpResponse response{.error = errorOf(code),
+                              .status = static_cast<int>(status),
+                              .url = url ? url : "",
+                              .headers = responseHeaders()};
+        if (!response.isError()) {
+            response.body = std::move(body_);
+            response.redirectUrl = redirectOf(response);
+        }
+        onComplete_(std::move(response));
     }
 
 private:
@@ -130,12 +141,6 @@ private:
         if (self.body_.size() + count > self.maxBytes_) return 0;
         self.body_.append(bytes, count);
         return count;
-    }
-
-    std::string textInfo(CURLINFO info) const {
-        const char* text = nullptr;
-        curl_easy_getinfo(handle_, info, &text);
-        return text ? text : "";
     }
 
     std::vector<HttpHeader> responseHeaders() const {
