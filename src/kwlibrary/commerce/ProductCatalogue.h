@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kwlibrary/commerce/Product.h"
+#include "platform/base/Object.h"
+
+namespace kw {
+
+/// What became of a store transaction's grant.
+struct Grant {
+    /// An earlier delivery of the same transaction had been granted, so this one added nothing.
+    bool isRepeat = false;
+    /// The grant is on the disk. Until it is, the transaction must stay unfinished.
+    bool isSaved = false;
+};
+
+/// The products of the game and what buying them does, wherever the products are kept.
+class ProductCatalogue : public virtual Object {
+public:
+    /// Null for a name or a store id that the catalogue does not know.
+    virtual Ref<Product> getProduct(std::string_view productName) = 0;
+    virtual Ref<Product> getProductForId(std::string_view productId) = 0;
+    /// The store id of every product that has one.
+    virtual std::vector<std::string> getIAPProductsList() = 0;
+    /// Adds the product, in place of any of that name.
+    virtual void addNewProduct(Ref<Product> product) = 0;
+
+    /// Turns a data record into a product called `name`; null when the record is malformed.
+    static Ref<Product> addProductFunctions(std::string_view name, const Value& record);
+
+    /// Charges the price unless the store was paid, grants the credits and counts the purchase.
+    void buyProduct(const Product& product, bool fromIAP = false);
+    /// `buyProduct` for a store's transaction, which however often it is delivered, in this run or
+    /// in later ones, is granted once. With an empty id every call grants.
+    Grant grantTransaction(const Product& product, std::string_view transactionId);
+
+    /// The halves of a purchase, which count nothing.
+    static void purchaseCreditsForProduct(const Product& product);
+    static void chargeCreditsForProduct(const Product& product);
+
+    virtual int getPurchaseCount(const Product& product) = 0;
+
+    // A catalogue that cannot do these throws.
+    virtual void resetPurchaseCount(const Product& product);
+    /// Gives the price back and takes the purchase credits; a refund takes the extra ones too.
+    virtual void sellProduct(const Product& product);
+    virtual void refundProduct(const Product& product);
+
+protected:
+    /// Makes this the catalogue that `productCatalogue` gives.
+    void becomeCurrent();
+
+    /// Writes the credits, then the counts. Tells whether both are on the disk.
+    bool save();
+
+    /// Changes the count in memory only.
+    virtual void setPurchaseCount(const Product& product, int count) = 0;
+    virtual bool saveCounts() = 0;
+};
+
+/// The catalogue that the game has loaded; `KWProducts` unless it has loaded another.
+ProductCatalogue& productCatalogue();
+
+}  // namespace kw
