@@ -34,6 +34,10 @@ Vertex vertexAt(Vec2 pixel, Rgba color, double u, double v) {
             static_cast<float>(v)};
 }
 
+Bounds grown(const Bounds& box, double margin) {
+    return {box.xMin - margin, box.yMin - margin, box.xMax + margin, box.yMax + margin};
+}
+
 Bounds boxOf(const Texture& texture) {
     const Size size = texture.size();
     return {-size.width / 2, -size.height / 2, size.width / 2, size.height / 2};
@@ -103,14 +107,15 @@ void Canvas::begin(DisplayList& list, const Transform& view, const Bounds& clip)
 
 void Canvas::drawImage(const Texture& texture, const Bounds& target, const Bounds& source,
                        Color tint) {
-    addQuad(&texture, Quad(state.transform, target), source, vertexColor(tint));
+    // One coordinate beyond the texture would have the renderer refuse the whole batch.
+    if (!source.intersects(kWholeTexture)) return;
+    addQuad(&texture, Quad(state.transform, target), source.clippedTo(kWholeTexture),
+            vertexColor(tint));
 }
 
 void Canvas::drawText(const TextLayout& text, Vec2 origin, Color color) {
     const Transform toPixels = state.transform * Transform::placing(origin);
-    const double overhang = text.fontSize;
-    const Bounds reach = {-overhang, -overhang, text.size.width + overhang,
-                          text.size.height + overhang};
+    const Bounds reach = grown({0, 0, text.size.width, text.size.height}, text.fontSize);
     if (!toPixels.isInvertible() || !toPixels.apply(reach).intersects(clip_)) return;
 
     const Rgba ink = vertexColor(color);
@@ -221,7 +226,21 @@ bool Canvas::beginMask(const Texture& mask, const Transform& placement) {
 void Canvas::endMask() {
     const OpenMask& mask = masks_.back();
     const Quad quad(mask.transform, boxOf(*mask.texture));
-    list_->endMask(mask.mark, *mask.texture, quad.triangles(kWholeTexture, kWhite), clip_);
+    const auto picture = quad.triangles(kWholeTexture, kWhite);
+    if (auto* vertices = list_->endMask(mask.mark, *mask.texture, clip_)) {
+        vertices->assign(picture.begin(), picture.end());
+
+        // A clear frame around the picture hides the rest of the layer.
+        const Bounds reach = mask.transform.inverse().apply(grown(clip_, 2));
+        const Quad outer(mask.transform, reach.unitedWith(boxOf(*mask.texture)));
+        ribs_.clear();
+        for (const auto corner :
+             {&Quad::topLeft, &Quad::topRight, &Quad::bottomRight, &Quad::bottomLeft}) {
+            ribs_.push_back(vertexAt(quad.*corner, {}, 0, 0));
+            ribs_.push_back(vertexAt(outer.*corner, {}, 0, 0));
+        }
+        joinRibs(ribs_, 2, true, *vertices);
+    }
     clip_ = mask.outerClip;
     masks_.pop_back();
 }
@@ -258,8 +277,7 @@ Bounds Canvas::project(Points points, double margin) {
     for (const Vec2 point : points) {
         pixelPoints_.push_back(state.transform.apply(point));
     }
-    const Bounds box = boundsOf(pixelPoints_);
-    return {box.xMin - margin, box.yMin - margin, box.xMax + margin, box.yMax + margin};
+    return grown(boundsOf(pixelPoints_), margin);
 }
 
 Vertex Canvas::shapeVertex(Vec2 pixel, Rgba color) const {

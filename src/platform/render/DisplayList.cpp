@@ -45,18 +45,19 @@ std::size_t DisplayList::beginMask() {
     return count_ - 1;
 }
 
-void DisplayList::endMask(std::size_t mark, const Texture& mask, std::span<const Vertex> quad,
-                          const Bounds& bounds) {
-    if (count_ == mark + 1) return truncate(mark);
-
+std::vector<Vertex>* DisplayList::endMask(std::size_t mark, const Texture& mask,
+                                          const Bounds& bounds) {
+    if (count_ == mark + 1) {
+        truncate(mark);
+        return nullptr;
+    }
     Bounds covered = batches_[mark + 1].bounds;
     for (const Batch& batch : batches().subspan(mark + 1)) {
         covered = covered.unitedWith(batch.bounds);
     }
     covered = covered.clippedTo(bounds);
     batches_[mark].bounds = covered;
-    append(Batch::Kind::EndMask, &mask, BlendMode::Normal, covered)
-        .vertices.assign(quad.begin(), quad.end());
+    return &append(Batch::Kind::EndMask, &mask, BlendMode::Normal, covered).vertices;
 }
 
 bool DisplayList::operator==(const DisplayList& other) const {

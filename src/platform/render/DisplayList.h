@@ -50,9 +50,9 @@ public:
 
     /// Gives the mark for the matching `endMask`.
     std::size_t beginMask();
-    /// `quad` places the mask and lies within `bounds`. A mask with nothing under it is dropped.
-    void endMask(std::size_t mark, const Texture& mask, std::span<const Vertex> quad,
-                 const Bounds& bounds);
+    /// Where to put the triangles that place the mask, which must cover all of `bounds`. Null when
+    /// nothing lies under the mask, which is then dropped.
+    std::vector<Vertex>* endMask(std::size_t mark, const Texture& mask, const Bounds& bounds);
 
     std::span<const Batch> batches() const { return {batches_.data(), count_}; }
 

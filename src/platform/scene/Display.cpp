@@ -1,0 +1,135 @@
+#include "platform/scene/Display.h"
+
+#include <cmath>
+
+#include "platform/render/Canvas.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Stage.h"
+#include "platform/system/Viewport.h"
+
+namespace kw {
+
+namespace {
+
+/// Where the visible area lies in an output of some size.
+struct Letterbox {
+    explicit Letterbox(PixelSize output) {
+        const Bounds visible = viewport().visibleArea();
+        const double scale =
+            std::min(output.width / visible.width(), output.height / visible.height());
+        const Size size = {std::round(visible.width() * scale),
+                           std::round(visible.height() * scale)};
+        const Vec2 corner = {std::floor((output.width - size.width) / 2),
+                             std::floor((output.height - size.height) / 2)};
+        area = {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
+        view = Transform::placing(area.center() - visible.center() * scale, 0, {scale, scale});
+    }
+
+    Bounds area;  ///< In whole pixels.
+    Transform view;
+};
+
+}  // namespace
+
+struct Display::Parts {
+    Parts(SDL_Window* target, const DisplayDef& def)
+        : window(target), renderer(target, def.isVsynced) {}
+
+    /// Builds `next`, making room in the glyph atlas if it runs out.
+    void buildList(const Letterbox& letterbox) {
+        const auto build = [&] {
+            canvas.begin(next, letterbox.view, letterbox.area);
+            stage().draw(canvas);
+        };
+        build();
+        // An atlas that cannot even hold this frame alone is not emptied again for every frame.
+        if (!glyphs.isFull() || (isOverflowing && next == shown)) return;
+        glyphs.clear();
+        build();
+        while (glyphs.isFull() && glyphs.grow()) {
+            build();
+        }
+        isOverflowing = glyphs.isFull();
+        isStale = true;
+    }
+
+    /// Draws the stage unless the window shows it already, and tells whether it did.
+    bool drawIfChanged() {
+        const PixelSize size = renderer.outputSize();
+        if (size.area() == 0) return false;
+        if (size != std::exchange(shownSize, size)) {
+            glyphs.clear();
+            isStale = true;
+        }
+        const Letterbox letterbox(size);
+        buildList(letterbox);
+        if (!isStale && next == shown) return false;
+
+        std::swap(next, shown);
+        next.clear();
+        isStale = false;
+        renderer.draw(shown, glyphs, letterbox.area);
+        return true;
+    }
+
+    SDL_Window* window;
+    Renderer renderer;
+    GlyphAtlas glyphs;
+    Canvas canvas{glyphs};
+    DisplayList next;
+    DisplayList shown;
+    PixelSize shownSize;
+    bool isStale = true;
+    bool isOverflowing = false;
+    int framesDrawn = 0;
+};
+
+Display::Display(SDL_Window* window, const DisplayDef& def)
+    : parts_(std::make_unique<Parts>(window, def)) {}
+
+Display::~Display() = default;
+
+bool Display::drawIfChanged() {
+    if (!parts_->drawIfChanged()) return false;
+    parts_->renderer.present();
+    ++parts_->framesDrawn;
+    return true;
+}
+
+void Display::invalidate() {
+    parts_->isStale = true;
+}
+
+void Display::resetDevice() {
+    parts_->renderer.dropTextures();
+    parts_->glyphs.clear();
+    invalidate();
+}
+
+Pixels Display::capture() {
+    invalidate();
+    parts_->drawIfChanged();
+    // The window has not been given this frame.
+    invalidate();
+    return parts_->renderer.readBack();
+}
+
+Vec2 Display::windowToContent(Vec2 point) const {
+    int windowWidth = 0;
+    SDL_GetWindowSize(parts_->window, &windowWidth, nullptr);
+    const double density = parts_->renderer.outputSize().width / std::max<double>(1, windowWidth);
+    return contentToPixels().inverse().apply(point * density);
+}
+
+Transform Display::contentToPixels() const {
+    return Letterbox(parts_->renderer.outputSize()).view;
+}
+
+DisplayStatistics Display::statistics() const {
+    return {.framesDrawn = parts_->framesDrawn,
+            .drawCalls = parts_->renderer.drawCalls(),
+            .textureBytes = parts_->renderer.textureBytes()};
+}
+
+}  // namespace kw
