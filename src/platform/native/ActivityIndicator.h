@@ -4,7 +4,7 @@
 
 namespace kw {
 
-class Group;
+class ModalView;
 
 /// A spinner over the dimmed screen. While it shows, touches and keys reach nothing but alerts.
 class ActivityIndicator : public virtual Object {
@@ -14,7 +14,7 @@ public:
     bool isVisible() const { return static_cast<bool>(view_); }
 
 private:
-    Weak<Group> view_;
+    Weak<ModalView> view_;
 };
 
 inline ActivityIndicator& activityIndicator() {

@@ -62,7 +62,6 @@ private:
     void replace(std::size_t from, std::size_t to, const std::string& typed);
     void moveCaret(std::size_t offset);
     void report(EditPhase phase);
-    void refresh();
 
     Def def_;
     /// A byte offset into the text, always between two characters.

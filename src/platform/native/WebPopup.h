@@ -9,6 +9,8 @@
 
 namespace kw {
 
+inline constexpr const char* kLeavePageUrl = "about:blank";
+
 struct WebPopupDef {
     /// The top-left corner, in content units.
     double x = 0;
@@ -29,9 +31,10 @@ struct WebPopupSlot {
     std::function<void()> cancel;
 };
 
-/// The one web view that needs no owner. Showing another closes the first. The back key asks the
-/// filter about "about:blank", as if the player were leaving the page, and closes the popup if that
-/// is refused or there is no filter.
+/// The one web view that needs no owner. Showing another closes the first.
+///
+/// So that the player is never trapped on a page, the back key counts as following a link to
+/// `kLeavePageUrl`: the filter hears of it, and the popup closes whatever it answers.
 class WebPopup : public virtual Object {
 public:
     WebPopup();
