@@ -1,28 +1,23 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
+#include "platform/desktop/StartupError.h"
 #include "platform/host/Host.h"
 
 namespace kw {
 
 struct DesktopHostDef {
     std::string title;
-    /// Names the documents directory, the installed resources and the window's class.
+    /// Names the documents directory and the folder of the installed resources.
     std::string appId;
     /// The window at launch, which also fixes the visible area.
     int width = 1136;
     int height = 640;
     /// A picture among the resources. Without it the window has the desktop's plain icon.
     std::string iconFile = "Icon.png";
-};
-
-/// The machine cannot run the game. The message is one line, written for the player.
-class StartupError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 /// The host that players run: a window, its input devices and the user's directories.
@@ -64,12 +59,18 @@ public:
 private:
     struct Parts;
 
-    void handleEvents();
-    void sleepUntilNeeded();
+    /// Lets the engine deliver what is due, and draws the result.
+    void takeTurn();
+    /// Milliseconds until the next turn is needed; absent when only an event can call for one.
+    std::optional<double> timeToSleep() const;
 
     DesktopHostDef def_;
     std::unique_ptr<Parts> parts_;
     bool isExitRequested_ = false;
+    /// On the run-time clock: the start of the frame after the one that was last drawn.
+    double nextDrawTime_ = 0;
+    /// A turn came too early to be drawn.
+    bool isDrawOwed_ = false;
 };
 
 }  // namespace kw

@@ -1,0 +1,165 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <sys/utsname.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/base/Ascii.h"
+#include "platform/desktop/Accelerometer.h"
+#include "platform/desktop/Directories.h"
+#include "platform/desktop/StopSignals.h"
+#include "platform/desktop/UrlOpener.h"
+#include "platform/desktop/Window.h"
+#include "platform/desktop/WindowEvents.h"
+#include "platform/host/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/time/EventLoop.h"
+
+namespace kw {
+
+namespace {
+
+/// How often work that cannot wake the loop is looked after.
+constexpr double kPollMilliseconds = 8;
+
+/// "pt" for a locale of "pt_BR.UTF-8"; absent for "C" and its like.
+std::optional<std::string> userLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const std::string_view locale = value;
+        const std::string language(locale.substr(0, locale.find_first_of("_.@")));
+        return language == ascii::toLower(language) ? std::optional(language) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void writeLine(std::FILE* stream, std::string_view line) {
+    std::fwrite(line.data(), 1, line.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+struct DesktopHost::Parts {
+    explicit Parts(const DesktopHostDef& def)
+        : resourcePath(findResources("/proc/self/exe", def.appId)),
+          documentsPath(prepareDocuments(def.appId)),
+          temporaryFolder(def.appId),
+          window(def.title, {def.width, def.height}) {}
+
+    std::string resourcePath;
+    std::string documentsPath;
+    TemporaryFolder temporaryFolder;
+    Window window;
+    WindowEvents events{window};
+    Accelerometer accelerometer;
+};
+
+DesktopHost::DesktopHost(DesktopHostDef def) : def_(std::move(def)) {
+    holdStopSignals();
+    // A closed connection or console is an error to report, not a reason to die unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
+    parts_ = std::make_unique<Parts>(def_);
+}
+
+DesktopHost::~DesktopHost() = default;
+
+int DesktopHost::run() {
+    const StopSignalWatcher watcher(&WindowEvents::askToClose);
+    Engine::current().deliver({SystemEventType::ApplicationStart});
+    parts_->window.show();
+    bool isOpen = parts_->events.waitAndDeliver(0);
+    while (isOpen && !isExitRequested_) {
+        takeTurn();
+        isOpen = parts_->events.waitAndDeliver(timeToSleep());
+    }
+    Engine::current().deliver({SystemEventType::ApplicationExit});
+    return EXIT_SUCCESS;
+}
+
+void DesktopHost::takeTurn() {
+    const double time = eventLoop().now();
+    Engine::current().turn();
+    if (eventLoop().isSuspended()) return;
+    parts_->accelerometer.followDemand();
+    parts_->window.acceptTyping(!input().textInput.isEmpty());
+
+    // A change is drawn at once, but only one picture to a frame: more would queue up behind the
+    // monitor, and the screen would lag behind the finger.
+    isDrawOwed_ = time < nextDrawTime_;
+    if (isDrawOwed_) return;
+    guarded([&] {
+        if (!parts_->window.display().drawIfChanged()) return;
+        const double interval = eventLoop().frameInterval();
+        nextDrawTime_ = (std::floor(time / interval) + 1) * interval;
+    });
+}
+
+std::optional<double> DesktopHost::timeToSleep() const {
+    const EventLoop& loop = eventLoop();
+    if (isExitRequested_) return 0;
+    if (loop.isSuspended()) return std::nullopt;
+
+    std::optional<double> due = loop.nextDueTime();
+    const auto wakeBy = [&due](double time) { due = std::min(due.value_or(time), time); };
+    if (isDrawOwed_) wakeBy(nextDrawTime_);
+    if (!loop.poll.isEmpty()) wakeBy(loop.now() + kPollMilliseconds);
+    return due ? std::optional(*due - loop.now()) : std::nullopt;
+}
+
+int DesktopHost::reportFailure(const StartupError& error) {
+    writeLine(stderr, error.what());
+    return EXIT_FAILURE;
+}
+
+double DesktopHost::steadyMilliseconds() const {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double DesktopHost::wallSeconds() const {
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+DeviceProfile DesktopHost::deviceProfile() const {
+    utsname system{};
+    uname(&system);
+    return {.platformVersion = system.release,
+            .architecture = system.machine,
+            .appName = def_.title,
+            .language = userLanguage().value_or("en"),
+            .pixelWidth = def_.width,
+            .pixelHeight = def_.height};
+}
+
+FilesDef DesktopHost::filesDef() {
+    return {.resourcePath = parts_->resourcePath,
+            .documentsPath = parts_->documentsPath,
+            .temporaryPath = parts_->temporaryFolder.path()};
+}
+
+void DesktopHost::printLine(std::string_view line) {
+    writeLine(stdout, line);
+}
+
+void DesktopHost::engineDidStart() {
+    parts_->window.setIcon(files().path(def_.iconFile, Directory::Resource));
+}
+
+void DesktopHost::setIdleTimer(bool isOn) {
+    parts_->window.allowScreenSaver(isOn);
+}
+
+bool DesktopHost::openUrl(const std::string& url) {
+    return openWithDesktop(url);
+}
+
+}  // namespace kw

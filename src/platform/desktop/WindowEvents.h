@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "platform/scene/Touch.h"
+
+union SDL_Event;
+
+namespace kw {
+
+class Window;
+
+/// Carries what happens to the window into the running engine: touches, keys, typing, turns of the
+/// screen, and minimising as suspend.
+class WindowEvents {
+public:
+    explicit WindowEvents(Window& window) : window_(window) {}
+
+    /// Sleeps until there is an event, or for at most that many milliseconds, then delivers all
+    /// that there are. Gives false when one of them asks to close.
+    bool waitAndDeliver(std::optional<double> timeout);
+
+    /// Has the same effect as the window's close button. For any thread.
+    static void askToClose();
+
+private:
+    /// A device, and a finger on it.
+    using Pointer = std::pair<std::int64_t, std::int64_t>;
+
+    void deliver(const SDL_Event& event);
+    void deliverWindowEvent(const SDL_Event& event);
+    void deliverButton(TouchPhase phase, const SDL_Event& event);
+    void deliverFinger(TouchPhase phase, const SDL_Event& event);
+    /// `point` is in the window's coordinates.
+    void deliverTouch(TouchPhase phase, Pointer pointer, Vec2 point);
+
+    Window& window_;
+    std::map<Pointer, TouchId> touches_;
+    TouchId lastTouch_ = 0;
+};
+
+}  // namespace kw
