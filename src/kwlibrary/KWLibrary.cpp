@@ -1,11 +1,58 @@
 #include "kwlibrary/KWLibrary.h"
 
+#include <initializer_list>
+
+#include "kwlibrary/KWContents/KWContentLoading.h"
+#include "kwlibrary/core/CoreModules.h"
 #include "kwlibrary/core/KWConfig.h"
+#include "kwlibrary/core/KWRegister.h"
+#include "kwlibrary/core/KWVersion.h"
 
 namespace kw {
 
+namespace {
+
+/// A module that fails is reported by the loader, and start-up goes on without it.
+void loadInOrder(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) {
+        require(concat(configKW().libPath, name));
+    }
+}
+
+/// As a module, so that its two one-time steps are never repeated.
+class KWLibrary : public Service<KWLibrary> {
+public:
+    static constexpr std::string_view kModulePath = "kwlibrary.KWLibrary";
+
+private:
+    void load() override {
+        loadInOrder({"KWRequire", "KWUtil", "KWScreenDimensions", "KWDevices", "KWLoadingScreen",
+                     "KWStyle", "KWTimer", "KWTransition", "KWTransitionImproved", "KWUI",
+                     "KWSettingsFile"});
+        KWVersion::shared().init();
+        loadInOrder({"KWLogger", "KWRating", "KWMoreGames", "KWAds", "KWAudio"});
+        KWRegister::shared().registerInstall();
+        loadInOrder({"KWShop", "KWProducts", "KWCredits", "KWStateMachine", "KWCache", "KWDebug",
+                     "KWBackKeyListeners", "KWPromo", "KWNotification"});
+    }
+};
+
+}  // namespace
+
 void defineLibraryModules() {
     modules().redirections = libraryConfig().KWRequireConfig;
+    defineCoreModules();
+    defineContent<KWContentLoading>(KWContentLoading::kModulePath);
+}
+
+void loadKWLibrary() {
+    KWLibrary::shared();
+}
+
+void loadKW() {
+    loadInOrder({"KWFB", "KWStage", "KWStateButton", "KWScoreNormalizer", "KWScrollList",
+                 "KWGameLevelsManager", "KWChronometer", "KWGameLivesManager", "KWGameNetwork",
+                 "KWAchievementsManager", "KWAchievementsReporter", "KWAnalytics"});
 }
 
 }  // namespace kw

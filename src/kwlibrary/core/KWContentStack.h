@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "kwlibrary/core/Content.h"
 
@@ -12,6 +13,16 @@ namespace kw {
 
 /// A content module, or its path. One that cannot be loaded gives the default content.
 using ContentSource = std::variant<std::string_view, Ref<ContentModule>>;
+
+/// What the loading content is given.
+struct LoadingParams {
+    double loadingTime = 5000;  ///< Milliseconds from its start to the hand-over.
+    /// Called right after the loading content has removed itself.
+    std::function<void()> callback;
+};
+
+inline constexpr std::string_view kLoadingContentModuleFile =
+    "kwlibrary.KWContents.KWContentLoading.KWContentLoading";
 
 struct ContentStackDef {
     /// The invisible rectangle that gives the stack its extent. Absent: the screen and a margin.
@@ -57,6 +68,19 @@ public:
     void setWillPopContent(Content& content);
     /// Removes the content if it is the top; otherwise stops and marks it, and it stays drawn.
     void popOrStopContent(Content& content, const Arguments& arguments = {});
+
+private:
+    void onStart() override;
+    void onStop() override;
+    void onPause() override;
+    void onResume() override;
+
+    int resolve(int position) const;
+    bool willAutoPop(const Content& content) const;
+
+    Def config_;
+    Ref<Group> stack_;
+    std::vector<Weak<Content>> willAutoPop_;
 };
 
 }  // namespace kw

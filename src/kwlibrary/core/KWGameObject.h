@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ protected:
 
     /// The arguments of the change that is under way.
     const Arguments& gameObject_arguments() const;
+
+private:
+    class LifeCycle;
+    std::unique_ptr<LifeCycle> lifeCycle_;
 };
 
 }  // namespace kw

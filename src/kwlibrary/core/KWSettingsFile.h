@@ -28,7 +28,13 @@ public:
     /// Tells whether the file now holds the store.
     bool save();
     /// The live record of everything stored.
-    Value get() const;
+    Value get() const { return data_; }
+
+private:
+    void load() override;
+
+    Value data_ = Value::record();
+    Value defaults_;
 };
 
 using KWSettings = KWSettingsFile;

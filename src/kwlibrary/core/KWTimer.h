@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "kwlibrary/core/KWPausableTimer.h"
 #include "kwlibrary/core/KWRequire.h"
+#include "kwlibrary/core/TransitionSlots.h"
 
 namespace kw {
 
@@ -24,7 +26,15 @@ class KWTimer : public Service<KWTimer> {
 public:
     static constexpr std::string_view kModulePath = "kwlibrary.KWTimer";
 
+    void add(Timer timer);
     void cancelAll();
+    /// The registered timers that are running or paused.
+    std::vector<Timer> timerArray() const;
+
+private:
+    void load() override;
+
+    std::vector<Timer> timers_;
 };
 
 /// Gives an object timers of its own, which end with it. Their callbacks may capture `this`.
@@ -42,6 +52,9 @@ public:
     void pauseAllTimers();
     void resumeAllTimers();
     void stopAllTimers();
+
+private:
+    Slots<Timer> timers_;
 };
 
 }  // namespace kw

@@ -19,6 +19,9 @@ public:
     SlotId addTransitionHandle(Transition handle, std::optional<SlotId> id = {});
 
 private:
+    /// Frees the slot and ties the callbacks to this object.
+    void prepare(TransitionParams& params, const std::optional<SlotId>& id);
+
     Slots<Transition> transitions_;
 };
 

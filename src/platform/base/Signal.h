@@ -34,10 +34,11 @@ public:
     /// Ends every subscription of `owner`.
     void removeAllOf(const Object& owner);
     void clear();
+    /// The subscriptions as they are now, the oldest first.
+    std::vector<Ref<Subscription>> snapshot();
 
 protected:
     void add(Ref<Subscription> subscription, const Object* owner);
-    std::vector<Ref<Subscription>> snapshot();
 
 private:
     void dropEnded();
@@ -57,6 +58,10 @@ public:
     bool isActive() const;
     /// Ends the subscription, also from inside its own call. Harmless when there is none.
     void remove();
+
+    friend bool operator==(const Listener& a, const Listener& b) {
+        return a.subscription_.lock() == b.subscription_.lock();
+    }
 
 private:
     std::weak_ptr<detail::Subscription> subscription_;

@@ -7,6 +7,7 @@ namespace kw {
 Viewport::Viewport(const DisplayConfig& config, int pixelWidth, int pixelHeight)
     : contentArea_(pixelWidth > pixelHeight ? Size{config.height, config.width}
                                             : Size{config.width, config.height}),
+      backgroundSize_{config.bgWidth, config.bgHeight},
       contentScale_(std::min(pixelWidth / contentArea_.width, pixelHeight / contentArea_.height)) {
     const double xMargin = std::max(0.0, pixelWidth / contentScale_ - contentArea_.width) / 2;
     const double yMargin = std::max(0.0, pixelHeight / contentScale_ - contentArea_.height) / 2;

@@ -21,6 +21,9 @@ struct DisplayConfig {
     /// The content area on the unrotated device, in content units.
     double width = 320;
     double height = 480;
+    /// The size at which full-screen backgrounds are designed.
+    double bgWidth = 512;
+    double bgHeight = 384;
     int fps = 60;
     std::vector<ImageSuffix> imageSuffix;
 };
@@ -38,6 +41,7 @@ public:
     Bounds visibleArea() const { return visibleArea_; }
     /// The top-left corner of the visible area; 0 or negative.
     Vec2 screenOrigin() const { return {visibleArea_.xMin, visibleArea_.yMin}; }
+    Size backgroundSize() const { return backgroundSize_; }
     /// Pixels to a content unit.
     double contentScale() const { return contentScale_; }
 
@@ -49,6 +53,7 @@ public:
 
 private:
     Size contentArea_;
+    Size backgroundSize_;
     Bounds visibleArea_;
     double contentScale_;
     std::vector<ImageSuffix> imageVariants_;

@@ -1,0 +1,24 @@
+#include "game/Startup/GameModules.h"
+
+#include "game/KWConfig/CoreConfigs.h"
+#include "kwlibrary/KWLibrary.h"
+
+namespace kw::game {
+
+namespace {
+
+void defineConfigurations() {
+    defineServiceConfig(settingsConfig);
+    defineServiceConfig(socialNetworkConfig);
+    defineServiceConfig(versionConfig);
+}
+
+}  // namespace
+
+void defineGameModules(const KWConfig& config) {
+    modules().defineValue(KWConfig::kModulePath, [config] { return config; });
+    defineLibraryModules();
+    defineConfigurations();
+}
+
+}  // namespace kw::game

@@ -1,0 +1,19 @@
+#include "game/KWConfig/CoreConfigs.h"
+#include "game/Startup/GameModules.h"
+#include "game/Startup/Startup.h"
+#include "game/config.h"
+#include "kwlibrary/core/Runtime.h"
+#include "platform/desktop/DesktopHost.h"
+
+int main() {
+    using namespace kw;
+    try {
+        DesktopHost host({.title = "Tovalo", .appId = "tovalo"});
+        const Runtime runtime(host, game::displayConfig());
+        game::defineGameModules(game::gameConfig());
+        game::startGame();
+        return host.run();
+    } catch (const std::exception& error) {
+        return DesktopHost::reportFailure(StartupError(error.what()));
+    }
+}

@@ -1,0 +1,37 @@
+#include "kwlibrary/core/KWSettingsFile.h"
+
+#include "kwlibrary/core/KWConfig.h"
+#include "kwlibrary/core/KWTableToFile.h"
+#include "platform/system/Device.h"
+
+namespace kw {
+
+namespace {
+
+constexpr std::string_view kFileName = "KWSettingsFile.json";
+
+}  // namespace
+
+void KWSettingsFile::load() {
+    data_ = KWTableToFile::loadPlayerData(kFileName);
+    defaults_ = serviceConfigOrDefault<KWSettingsConfig>().defaults;
+    device().systemEvent.listen(*this, [this](const SystemEvent& event) {
+        if (event.isLeaving()) save();
+    });
+}
+
+Value KWSettingsFile::read(std::string_view key, const Value& fallback) const {
+    if (Value stored = data_[key]; !stored.isNothing()) return stored;
+    return fallback.isNothing() ? defaults_[key] : fallback;
+}
+
+void KWSettingsFile::write(std::string_view key, const Value& value, bool dontSave) {
+    data_.set(key, value);
+    if (!dontSave) save();
+}
+
+bool KWSettingsFile::save() {
+    return KWTableToFile::write(data_, kFileName);
+}
+
+}  // namespace kw

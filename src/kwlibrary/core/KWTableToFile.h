@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Value.h"
+#include "platform/storage/Files.h"
+
+/// One table to a file, as JSON. A failure never stops the program: it goes to analytics as an
+/// error hit. A missing file is no failure.
+namespace kw::KWTableToFile {
+
+inline constexpr std::string_view kModulePath = "kwlibrary.KWTableToFile";
+inline constexpr std::string_view kDefaultFileName = "data.txt";
+
+/// A shipped file that stands in for a missing one.
+struct DefaultFile {
+    std::string fileName{kDefaultFileName};
+    Directory directory = Directory::Resource;
+};
+
+/// The file's value, or nothing when it is missing, unreadable or not JSON. With `defaultFile`,
+/// that file's value is given instead, and copied into place unless this could lose data.
+///
+/// For a file that will be written again, use `loadPlayerData`.
+Value read(std::string_view fileName = kDefaultFileName, Directory directory = Directory::Documents,
+           const std::optional<DefaultFile>& defaultFile = {});
+
+/// Replaces the file so that it is always wholly old or wholly new: the text is written beside it,
+/// flushed, read back and renamed, in up to three attempts. Tells whether the file now holds
+/// `table`. The disk is spared when it already did.
+bool write(const Value& table, std::string_view fileName = kDefaultFileName,
+           Directory directory = Directory::Documents);
+
+// The shapes of a file's root. An empty table is both.
+bool isRecord(const Value& value);
+bool isList(const Value& value);
+
+/// Reads a file of player data from the documents. It always gives a table: an empty one when
+/// there is nothing usable, and then what was there is safe from the saves that follow.
+///
+/// A file that is not JSON, or whose root `isSound` refuses, is set aside under its name and
+/// "-bad". One that cannot be read or moved stays where it is, for the next launch to try again,
+/// and `write` refuses to replace it until it has been loaded.
+Value loadPlayerData(std::string_view fileName,
+                     const std::function<bool(const Value&)>& isSound = isRecord);
+
+/// Defines the module, whose loading first loads analytics.
+void defineModule();
+
+}  // namespace kw::KWTableToFile
