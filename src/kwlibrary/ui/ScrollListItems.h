@@ -69,7 +69,7 @@ private:
     void removeItemAt(int index, const ListChange& change);
 
     void sendFocus(Node& item, FocusPhase phase);
-    Vec2 positionThatCentres(const Node& item) const;
+    void centreOn(const Node& item, FocusAnimation animated);
     Vec2 clampedToBorders(Vec2 position) const;
 
     bool onTouch(const TouchEvent& event);

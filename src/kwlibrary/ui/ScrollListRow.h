@@ -79,6 +79,8 @@ protected:
     /// The item of a data index, made if need be. Throws when there is none.
     Node& loadItem(int index);
 
+    /// Ends a running slide at once, and does what was waiting for its end.
+    void finishSlide();
     Node* findItem(int index, int section) const;
     void insertItem(int index, const Ref<Node>& item, const ListChange& change);
     /// `onRemoved` is called when the gap has closed.
@@ -99,6 +101,10 @@ private:
             Weak<Node> node;
             Vec2 destination;
         };
+
+        /// Puts every mover at `offset` from its destination.
+        void placeMovers(Vec2 offset) const;
+
         std::vector<Mover> movers;
         std::function<void()> onComplete;
         Transition transition;
@@ -115,16 +121,15 @@ private:
     double layOut(const Ref<Node>& item, double position);
     void loadNext();
     void loadPrevious();
-    void loadAll();
+    void loadRange(int lowest, int highest);
 
     int positionForInsertion(int index, int section) const;
-    double leadingEdgeAt(int position, int section) const;
+    double endBefore(int position, int section) const;
     void closeGap(Node& item, bool isAnimated, std::function<void()> onClosed);
-    void renumber(const Node& changed, int by);
+    void renumber(Node& changed, int by);
     std::vector<Ref<Node>> nodesAfter(int position, int section) const;
     void slide(const std::vector<Ref<Node>>& nodes, double distance, bool isAnimated,
                std::function<void()> onComplete);
-    void finishSlide();
     void fitOverlay();
 
     const Leaver* findLeaver(const Node& item) const;

@@ -37,6 +37,7 @@ struct StageItem {
     /// What measures an item without a node, in the group's coordinates.
     Bounds placeholder;
     Ref<StageItemParams> params;  ///< What it was made from.
+    bool isLeaving = false;       ///< From its `Remove` event on.
 };
 
 enum class StagePhase { Add, Remove, DidRemove, LowBuffer };
@@ -133,7 +134,7 @@ public:
     /// Does nothing for an item that is not on the stage.
     void removeItemFromStage(Ref<StageItem> item);
     /// From the last of the list to its first.
-    void removeItemsFromStage(std::vector<Ref<StageItem>> items);
+    void removeItemsFromStage(const std::vector<Ref<StageItem>>& items);
     /// Empties the buffer too.
     void removeAllItemsFromStage();
     void removeItemOnUpdate(Ref<StageItem> item) { itemsToRemove_.push_back(std::move(item)); }
@@ -168,6 +169,7 @@ protected:
 
     /// Throws when there is no group.
     Group& requireGroup() const;
+    static Bounds boundsAround(Vec2 centre, double width, double height);
 
 private:
     void removeItemsOutOfFrame();

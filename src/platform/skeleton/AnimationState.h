@@ -37,6 +37,8 @@ struct TrackEntry {
     bool loop = false;
     double time = 0;  ///< Seconds since it started, over all its plays.
 
+    /// It loops, and has a length to loop over.
+    bool repeats() const;
     /// The time within the present play.
     double animationTime() const;
     int completedPlays() const;
@@ -86,6 +88,8 @@ private:
         std::optional<double> reportedTime;
         std::optional<Mix> mix;
         std::deque<TrackEntry> queue;
+        /// One that made way between two frames, whose last moment has yet to be applied.
+        std::optional<TrackEntry> outgoing;
     };
 
     void start(int number, const TrackEntry& entry);
