@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 
 tools/setup.sh
 tools/format.sh --check
+tools/check_includes.py
 
 cmake --preset release
 cmake --build --preset release

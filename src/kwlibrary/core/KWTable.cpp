@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/base/Random.h"
+
 namespace kw::table {
 
 namespace {
@@ -156,7 +158,7 @@ void unionArray(const Value& list1, const Value& list2) {
 void shuffle(const Value& list) {
     check(list.isTable(), "table.shuffle() expected a table, got nil");
     auto items = list.items();
-    shuffle(items);
+    rng().shuffle(items);
     int position = 0;
     for (const Value& item : items) {
         list.set(++position, item);

@@ -2,10 +2,7 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
-#include <vector>
 
-#include "platform/base/Random.h"
 #include "platform/base/Value.h"
 
 /// The vocabulary for dynamic tables. Equality is plain: tables are equal only to themselves. No
@@ -37,12 +34,6 @@ Value concatArrayCopy(const Value& list1, const Value& list2);
 void unionArray(const Value& list1, const Value& list2);
 
 /// Shuffles in place, drawing one number for each element but the first.
-template <class T>
-void shuffle(std::vector<T>& list, Random& random = rng()) {
-    for (int i = static_cast<int>(list.size()); i >= 2; --i) {
-        std::swap(list[i - 1], list[random.between(1, i) - 1]);
-    }
-}
 void shuffle(const Value& list);
 
 /// A random element of a list that is not empty.
