@@ -97,13 +97,14 @@ void paintArrow(Canvas& canvas) {
     canvas.innerShadow(arrow, {kWhite.alpha(0.5), {1, 0}, 0.4});
 }
 
+/// Lets the reflections sink into the floor, by covering them more and more with its colours.
 void paintReflectionLimiter(Canvas& canvas) {
     canvas.masked(
         Paint::linear(
             {}, canvas.bounds().at(0, 1),
             {{0, kClear}, {0.3, kWhite.alpha(0.42)}, {0.7, kWhite.alpha(0.86)}, {1, kWhite}}),
         [](Canvas& layer) {
-            // The floor itself, as the screen shows it behind this strip.
+            // The strip ends one unit below a screen of 320.
             paintRoom(layer, {0, layer.bounds().height - 321, 1, 320});
         });
 }

@@ -33,9 +33,8 @@ void paintStartKey(Canvas& canvas, Look look) {
 /// A tab at the left edge of the screen, across which a gleam has come a share `gleam` of the way.
 /// It hides the plain key that lies beneath it.
 void paintMoreGames(Canvas& canvas, Look look, double gleam) {
-    const Key key{{-12, 1.5, 98.5, 33}, kIvory};
-    if (look == Look::Pressed)
-        canvas.fill(Path::rect(key.body.inset(0, 2, 0, 0), key.radius), kIvory.lip);
+    const Key key{{-12, 4.5, 98.5, 31.5}, kIvory};
+
     const Rect face = paintKey(canvas, key, look, [&](Rect area) {
         const double middle = std::lerp(-24, 112, gleam);
         const Color gold = kHoney.bottom;
@@ -124,8 +123,8 @@ void addPieces(Atlas& atlas) {
     addPiece(atlas, {"piece_whitesmalldark", {18, 7}, 2, 0, rgb(0xd9d8ee)});
     addPiece(atlas, {"piece_whitesmedium", {25, 9}, 3, 1, kWhiteSuit.body});
     addPiece(atlas, {"piece_yellowbig", {40, 15}, 4, 2, rgb(0xffbd3a), 1});
-    addPiece(atlas, {"piece_yellowmedium", {29, 11}, 3, 1, rgb(0xffcd45)});
-    addPiece(atlas, {"piece_yellowsmall", {22, 10}, 3, 1, rgb(0xffdc5c)});
+    addPiece(atlas, {"piece_yellowmedium", {29, 11}, 3, 1, rgb(0xfff0b0)});
+    addPiece(atlas, {"piece_yellowsmall", {22, 10}, 3, 1, rgb(0xffd23f)});
     atlas.add("orangepiece", {84, 57}, [](Canvas& canvas) {
         paintRing(canvas, {canvas.bounds().center(), 41, 28, 12, 9, 0.45, rgb(0xff9a45)});
     });

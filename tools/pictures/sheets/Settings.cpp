@@ -7,7 +7,7 @@ namespace {
 
 /// The pressed frame stands for "on".
 void paintCheckbox(Canvas& canvas, Look look) {
-    const Rect box = Rect::around(canvas.bounds().center() - Point{0, 1.2}, 26, 25);
+    const Rect box = Rect::around(canvas.bounds().center() - Point{0, 0.5}, 26, 25);
     if (look == Look::Pressed) {
         const Rect face = paintKey(canvas, {box, kTeal, 8, 2}, Look::Released);
         paintInk(canvas, glyph::check().at(face.center(), 7.6), kTeal);

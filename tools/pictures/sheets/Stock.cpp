@@ -136,7 +136,7 @@ void paintStill(Canvas& canvas, const Disc& mover, const Disc& target, int step)
     constexpr Point kRight{75, 76};
     constexpr Point kLift{0, -60};
     constexpr double kPoleHeight = 38;
-    const bool allowed = mover.suit.emblem == target.suit.emblem && mover.number < target.number;
+    const bool allowed = mover.mayLieOn(target);
     const Point end = allowed ? kRight - Point{0, kDiscStep * kScale} : kRight + kLift;
     const Point place = std::array{kLeft, kLeft + kLift, kRight + kLift, end}[step];
 

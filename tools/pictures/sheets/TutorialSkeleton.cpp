@@ -278,10 +278,7 @@ private:
     }
 
     bool fits(const std::vector<int>& run, int pole) const {
-        if (poles_[pole].empty()) return true;
-        const Disc& below = disc(poles_[pole].back());
-        const Disc& above = disc(run.front());
-        return below.suit.emblem == above.suit.emblem && below.number > above.number;
+        return poles_[pole].empty() || disc(run.front()).mayLieOn(disc(poles_[pole].back()));
     }
 
     /// The run is lowered, stops short of the disc that it may not lie on, and shakes its head.

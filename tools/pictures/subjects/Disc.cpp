@@ -20,13 +20,16 @@ std::string sizeCode(const Disc& disc) {
     return "0" + std::to_string(disc.number - 1);
 }
 
-/// The numeral between two emblems, before they are wrapped around the rim.
-std::vector<Path> rimMarks(const Disc& disc) {
-    const double emblemOffset = 7.6 + 1.0 * (disc.number - 1);
-    const double emblemSize = std::min(2.9 + 0.3 * (disc.number - 1), 3.7);
+Path numeral(const Disc& disc) {
+    return Path::text(std::to_string(disc.number), kNumeralHeight).scaled(1.12, 1);
+}
+
+/// One on either side of the numeral, before they are wrapped around the rim.
+Path emblems(const Disc& disc) {
+    const double offset = 7.6 + 1.0 * (disc.number - 1);
+    const double size = std::min(2.9 + 0.3 * (disc.number - 1), 3.7);
     const Path emblem = disc.suit.emblem();
-    return {Path::text(std::to_string(disc.number), kNumeralHeight).scaled(1.12, 1),
-            emblem.at({-emblemOffset, 0}, emblemSize) + emblem.at({emblemOffset, 0}, emblemSize)};
+    return emblem.at({-offset, 0}, size) + emblem.at({offset, 0}, size);
 }
 
 }  // namespace
@@ -65,21 +68,25 @@ Size Disc::softFrameSize() const {
     return {frameSize().width + 10, 38};
 }
 
+bool Disc::mayLieOn(const Disc& below) const {
+    return std::string_view(suit.name) == below.suit.name && number < below.number;
+}
+
 void paintDisc(Canvas& canvas, const Disc& disc, Point center, double scale) {
     const Ring ring = disc.ring(center, scale);
     const Path underside = ring.silhouette().moved(center * -1).scaled(0.9, 1).moved(center);
     canvas.castShadow(underside, {kShadow.alpha(0.3), Point{0.2, 1.1} * scale, 0.7 * scale});
     paintRing(canvas, ring);
 
-    double opacity = 1;
-    for (const Path& flat : rimMarks(disc)) {
+    const auto press = [&](const Path& flat, double strength) {
         const Path mark = ring.wrapped(flat.at({0, -1.1 * scale}, scale));
         // Pressed in: the upper edge of the dent lies in shade, the lower one catches the light.
         canvas.fill(mark.moved(Point{-0.15, -0.35} * scale), shaded(ring.color, 0.7).alpha(0.6));
         canvas.fill(mark.moved(Point{0.15, 0.4} * scale), lit(ring.color, 0.45).alpha(0.6));
-        canvas.fill(mark, mix(ring.color, disc.suit.ink, opacity));
-        opacity = 0.72;
-    }
+        canvas.fill(mark, mix(ring.color, disc.suit.ink, strength));
+    };
+    press(numeral(disc), 1);
+    press(emblems(disc), 0.72);
 }
 
 void paintStack(Canvas& canvas, Point foot, double width, const std::vector<Color>& colors) {

@@ -49,6 +49,9 @@ struct Disc {
     Size frameSize() const;
     /// The size of its reflection and highlight frames, which need room to blur.
     Size softFrameSize() const;
+
+    /// Whether the rules of the game allow it.
+    bool mayLieOn(const Disc& below) const;
 };
 
 /// Draws a whole disc with its numeral, its emblems and the shade it throws on the one beneath.

@@ -145,7 +145,7 @@ void paintRoom(Canvas& canvas, Rect area) {
                                   {0.758, rgb(0xe9d5da)},
                                   {0.8, rgb(0xe9dce4)},
                                   {0.88, rgb(0xdfd8e9)},
-                                  {1, kNearFloor}}));
+                                  {1, rgb(0xcfcbe4)}}));
 }
 
 void paintHills(Canvas& canvas, Rect area, const Tone& tone) {

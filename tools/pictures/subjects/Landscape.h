@@ -21,10 +21,8 @@ void paintCloudBank(Canvas& canvas, Rect area, double billow, Color top, Color b
 /// Draws the whole dawn over `kWorld`.
 void paintDawn(Canvas& canvas);
 
-/// The colour of the room's floor at the bottom of the screen.
-constexpr Color kNearFloor = rgb(0xcfcbe4);
-/// Fills `area` with the room's wall and glossy floor. It has no detail from side to side, so it
-/// can be stretched.
+/// Fills the canvas with the room's wall and glossy floor, as a screen that covers `area` shows
+/// them. They vary only from top to bottom, so a narrow strip can be stretched.
 void paintRoom(Canvas& canvas, Rect area);
 
 /// Draws rolling hills in shades of `tone` across `area`, for the foot of a card.
