@@ -7,6 +7,7 @@
 #include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWRegister.h"
 #include "kwlibrary/core/KWVersion.h"
+#include "kwlibrary/ui/UiModules.h"
 
 namespace kw {
 
@@ -42,6 +43,7 @@ private:
 void defineLibraryModules() {
     modules().redirections = libraryConfig().KWRequireConfig;
     defineCoreModules();
+    defineUiModules();
     defineContent<KWContentLoading>(KWContentLoading::kModulePath);
 }
 

@@ -29,7 +29,7 @@ inline constexpr std::string_view kGeneralSoundGroup = "kGeneralSoundGroup";
 inline constexpr std::string_view kGameSoundGroup = "kGameSoundGroup";
 
 /// The game's sixteen descriptors and two groups, under the keys above.
-KWAudioConfig makeAudioConfig();
+KWAudioConfig audioConfig();
 
 /// Plays one of them through `KWAudio`: `playSound(kSFXButton1)`.
 void playSound(std::string_view key, double volume = 1, double pitch = 1);

@@ -1,6 +1,7 @@
 #include "game/Startup/GameModules.h"
 
 #include "game/KWConfig/CoreConfigs.h"
+#include "game/KWConfig/KWAudioConfig.h"
 #include "kwlibrary/KWLibrary.h"
 
 namespace kw::game {
@@ -8,6 +9,7 @@ namespace kw::game {
 namespace {
 
 void defineConfigurations() {
+    defineServiceConfig(audioConfig);
     defineServiceConfig(settingsConfig);
     defineServiceConfig(socialNetworkConfig);
     defineServiceConfig(versionConfig);

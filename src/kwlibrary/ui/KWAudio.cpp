@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "kwlibrary/core/Diagnostics.h"
+#include "kwlibrary/core/KWDevices.h"
 #include "kwlibrary/core/KWNotification.h"
 #include "kwlibrary/core/KWSettingsFile.h"
 #include "platform/audio/Audio.h"
 #include "platform/base/Random.h"
-#include "platform/system/Device.h"
 
 namespace kw {
 namespace {
@@ -28,8 +28,7 @@ bool hasGroup(const SoundGroupRef& group, std::string_view verb) {
 
 /// Which way through the media facility a sound takes on this device, if any.
 std::optional<MediaApiType> mediaTypeOf(const SoundInfo& soundInfo) {
-    const bool isAndroid = device().profile().platformName == "Android";
-    return isAndroid && !soundInfo.isBackground ? soundInfo.mediaAPIType : std::nullopt;
+    return platform().android && !soundInfo.isBackground ? soundInfo.mediaAPIType : std::nullopt;
 }
 
 SoundHandle open(const SoundInfo& soundInfo) {
@@ -71,7 +70,7 @@ bool readSwitch(std::string_view key) {
 }  // namespace
 
 void KWAudio::load() {
-    if (device().profile().platformName == "iPhone OS") {
+    if (platform().ios) {
         audio().setMixMode(MixMode::Ambient);
         wasOtherAudioPlaying_ = audio().isOtherAudioPlaying();
     }
