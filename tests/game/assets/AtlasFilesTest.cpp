@@ -5,6 +5,7 @@
 #include "platform/base/Json.h"
 #include "platform/render/Pixels.h"
 #include "platform/scene/Image.h"
+#include "platform/skeleton/SkeletonData.h"
 #include "platform/storage/Files.h"
 #include "support/platform/EngineTest.h"
 
@@ -246,6 +247,32 @@ TEST_F(AtlasFilesTest, LabelsStandOutFromTheirFrames) {
         const Rgba ground = image(label.stem).at(box.left + label.x, box.top + label.y);
         EXPECT_EQ(ground.a, 255) << label.frame;
         EXPECT_GE(contrast(ground, label.color), 3) << label.frame;
+    }
+}
+
+TEST_F(AtlasFilesTest, TheTutorialShowsGameFramesAndUndoesOnlyItsWrongMoves) {
+    constexpr double kReplaySeconds = 6;
+    const auto data = SkeletonData::read("assets/ContentTutorial/tutorial.json", 0.25);
+    const Value game = descriptor(kGame);
+    for (const auto& slot : data->skin("default")) {
+        for (const auto& [key, attachment] : slot) {
+            EXPECT_NE(frameNumber(game, attachment.name), 0) << attachment.name;
+        }
+    }
+
+    for (const auto& [name, isAllowed] :
+         {std::pair{"1_5", true}, {"2_5", true}, {"3_5", true}, {"4_5", false}, {"5_5", false}}) {
+        const Animation& animation = data->animation(name);
+        // A page's last disc is always one that is carried.
+        const std::size_t bone = data->boneIndex(name[0] == '1' ? "disc8" : "disc4");
+        const auto xAt = [&](double time) {
+            Pose pose = data->setupPose;
+            animation.apply(pose, time);
+            return pose.bones[bone].position.x;
+        };
+        EXPECT_LT(animation.duration, kReplaySeconds) << name;
+        EXPECT_NE(xAt(animation.duration * 0.6), xAt(0)) << name;
+        EXPECT_EQ(xAt(animation.duration) != xAt(0), isAllowed) << name;
     }
 }
 
