@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "platform/base/Geometry.h"
+#include "platform/scene/Sprite.h"
 #include "platform/time/Easing.h"
 
 namespace kw {
-
-enum class LoopDirection {
-    Forward,  ///< Every play starts from the start.
-    Bounce,   ///< Every further play runs back the way the last one came.
-};
 
 /// A call made once in each play, when a share of its time has passed.
 struct TweenFraction {
@@ -38,6 +34,7 @@ struct TweenParams {
     bool delta = false;
     /// Plays after the first; a negative number plays without end.
     int loopCount = 0;
+    /// With a bounce, every further play runs back the way the last one came.
     LoopDirection loopDirection = LoopDirection::Forward;
 
     std::optional<double> x, y, width, height, xScale, yScale, alpha, rotation;

@@ -44,6 +44,10 @@ Size Texture::size() const {
 }
 
 std::optional<Pixels> Texture::decode() const {
+    if (def_.path.empty()) {
+        const Rgba white = {kOpaque, kOpaque, kOpaque, kOpaque};
+        return Pixels{def_.pixelSize, std::vector(def_.pixelSize.area(), white)};
+    }
     auto pixels = readPicture(def_.path);
     if (!pixels) {
         print("WARNING: Cannot decode the image ", def_.file);

@@ -20,7 +20,7 @@ enum class TextureKind {
 
 struct TextureDef {
     std::string file;  ///< The name of the variant that was found.
-    std::string path;
+    std::string path;  ///< Empty for a plain white texture.
     PixelSize pixelSize;
     double pixelsPerUnit = 1;
     TextureKind kind = TextureKind::Picture;

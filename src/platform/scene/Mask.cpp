@@ -10,6 +10,10 @@ Ref<Mask> newMask(std::string_view file, Directory directory) {
     return texture ? make<Mask>(std::move(texture)) : nullptr;
 }
 
+Ref<Mask> newSquareMask() {
+    return make<Mask>(make<Texture>(TextureDef{.pixelSize = {1, 1}, .kind = TextureKind::Mask}));
+}
+
 Size Mask::size() const {
     return texture_->size();
 }

@@ -22,6 +22,8 @@ class Mask;
 /// Loads a greyscale picture as a mask: white shows, black hides, and so does all that lies beyond
 /// the picture. Null, with a warning, when the file cannot be read.
 Ref<Mask> newMask(std::string_view file, Directory directory = Directory::Resource);
+/// A mask that shows a square of one unit. Scale it to clip a node to a rectangle.
+Ref<Mask> newSquareMask();
 
 /// Something that a node owns and that ends with it, such as a physics body or a decorator.
 class Component : public virtual Object {
