@@ -218,7 +218,11 @@ bool Canvas::beginMask(const Texture& mask, const Transform& placement) {
     const Transform transform = state.transform * placement;
     const Bounds bounds = transform.apply(boxOf(mask));
     if (!transform.isInvertible() || !bounds.intersects(clip_)) return false;
-    masks_.push_back({&mask, transform, list_->beginMask(), clip_});
+    // A clear layer has nothing to multiply or screen with, so those modes wait for its end.
+    const BlendMode mode = state.blendMode == BlendMode::Add
+                               ? BlendMode::Normal
+                               : std::exchange(state.blendMode, BlendMode::Normal);
+    masks_.push_back({&mask, transform, list_->beginMask(), clip_, mode});
     clip_ = clip_.clippedTo(bounds);
     return true;
 }
@@ -227,7 +231,7 @@ void Canvas::endMask() {
     const OpenMask& mask = masks_.back();
     const Quad quad(mask.transform, boxOf(*mask.texture));
     const auto picture = quad.triangles(kWholeTexture, kWhite);
-    if (auto* vertices = list_->endMask(mask.mark, *mask.texture, clip_)) {
+    if (auto* vertices = list_->endMask(mask.mark, *mask.texture, mask.blendMode, clip_)) {
         vertices->assign(picture.begin(), picture.end());
 
         // A clear frame around the picture hides the rest of the layer.
@@ -242,6 +246,7 @@ void Canvas::endMask() {
         joinRibs(ribs_, 2, true, *vertices);
     }
     clip_ = mask.outerClip;
+    if (mask.blendMode != BlendMode::Normal) state.blendMode = mask.blendMode;
     masks_.pop_back();
 }
 

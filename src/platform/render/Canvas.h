@@ -66,6 +66,7 @@ private:
         Transform transform;
         std::size_t mark = 0;
         Bounds outerClip;
+        BlendMode blendMode = BlendMode::Normal;  ///< Of the finished layer.
     };
 
     /// Pixels to a unit of what is being drawn, along its more stretched axis.

@@ -46,7 +46,7 @@ std::size_t DisplayList::beginMask() {
 }
 
 std::vector<Vertex>* DisplayList::endMask(std::size_t mark, const Texture& mask,
-                                          const Bounds& bounds) {
+                                          BlendMode blendMode, const Bounds& bounds) {
     if (count_ == mark + 1) {
         truncate(mark);
         return nullptr;
@@ -57,7 +57,7 @@ std::vector<Vertex>* DisplayList::endMask(std::size_t mark, const Texture& mask,
     }
     covered = covered.clippedTo(bounds);
     batches_[mark].bounds = covered;
-    return &append(Batch::Kind::EndMask, &mask, BlendMode::Normal, covered).vertices;
+    return &append(Batch::Kind::EndMask, &mask, blendMode, covered).vertices;
 }
 
 bool DisplayList::operator==(const DisplayList& other) const {

@@ -52,7 +52,8 @@ public:
     std::size_t beginMask();
     /// Where to put the triangles that place the mask, which must cover all of `bounds`. Null when
     /// nothing lies under the mask, which is then dropped.
-    std::vector<Vertex>* endMask(std::size_t mark, const Texture& mask, const Bounds& bounds);
+    std::vector<Vertex>* endMask(std::size_t mark, const Texture& mask, BlendMode blendMode,
+                                 const Bounds& bounds);
 
     std::span<const Batch> batches() const { return {batches_.data(), count_}; }
 

@@ -133,7 +133,7 @@ void traceRoundedBox(const Bounds& box, Vec2 radii, double scale, std::vector<Ve
         }
         start += kQuarterTurn;
     }
-    if (isSame(outline.front(), outline.back())) outline.pop_back();
+    if (outline.size() > 1 && isSame(outline.front(), outline.back())) outline.pop_back();
 }
 
 }  // namespace kw

@@ -189,7 +189,7 @@ void Renderer::endMask(const Batch& batch) {
     const Target finished = targets_.back();
     targets_.pop_back();
     bindTarget();
-    SDL_SetTextureBlendMode(finished.layer, blendingFor(BlendMode::Normal));
+    SDL_SetTextureBlendMode(finished.layer, blendingFor(batch.blendMode));
     SDL_RenderCopy(renderer_.get(), finished.layer, &finished.clip, &finished.clip);
     ++drawCalls_;
 }

@@ -113,7 +113,10 @@ TEST_F(DrawingTest, OpacityAndBlendModesCombineWithWhatIsBeneath) {
     for (const auto& [mode, alpha, expected] : cases) {
         square->blendMode = mode;
         group->alpha = alpha;
-        EXPECT_THAT(window.screenshot().colorAt({100, 100}), looksLike(expected));
+        for (const auto& mask : {Ref<Mask>(), halfMask()}) {
+            square->mask = mask;
+            EXPECT_THAT(window.screenshot().colorAt({90, 100}), looksLike(expected));
+        }
     }
 }
 
