@@ -8,6 +8,7 @@
 #include "kwlibrary/core/KWRegister.h"
 #include "kwlibrary/core/KWVersion.h"
 #include "kwlibrary/ui/UiModules.h"
+#include "kwlibrary/world/WorldModules.h"
 
 namespace kw {
 
@@ -43,6 +44,7 @@ private:
 void defineLibraryModules() {
     modules().redirections = libraryConfig().KWRequireConfig;
     defineCoreModules();
+    defineWorldModules();
     defineUiModules();
     defineContent<KWContentLoading>(KWContentLoading::kModulePath);
 }

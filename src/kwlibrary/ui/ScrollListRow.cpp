@@ -353,7 +353,9 @@ const ScrollListRow::Leaver* ScrollListRow::findLeaver(const Node& item) const {
 
 double ScrollListRow::extentOf(const Node& node) const {
     if (const Leaver* leaver = findLeaver(node)) return leaver->extent;
-    const Bounds bounds = node.boundsInParent();
+    // From the node's size and not its bounds, so that a trimmed picture takes its full room.
+    const Bounds bounds = Transform::placing({}, node.rotation, {node.xScale, node.yScale})
+                              .apply(Bounds{0, 0, node.width(), node.height()});
     return along({bounds.width(), bounds.height()});
 }
 
