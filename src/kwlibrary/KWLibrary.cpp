@@ -9,6 +9,7 @@
 #include "kwlibrary/core/KWVersion.h"
 #include "kwlibrary/ui/UiModules.h"
 #include "kwlibrary/world/WorldModules.h"
+#include "kwlibrary/widgetLibrary/Widget.h"
 
 namespace kw {
 
@@ -45,6 +46,7 @@ void defineLibraryModules() {
     modules().redirections = libraryConfig().KWRequireConfig;
     defineCoreModules();
     defineWorldModules();
+    defineWidgetModules();
     defineUiModules();
     defineContent<KWContentLoading>(KWContentLoading::kModulePath);
 }

@@ -2,6 +2,7 @@
 
 #include "game/KWConfig/CoreConfigs.h"
 #include "game/KWConfig/KWAudioConfig.h"
+#include "game/KWStyleConfig.h"
 #include "kwlibrary/KWLibrary.h"
 
 namespace kw::game {
@@ -21,6 +22,7 @@ void defineGameModules(const KWConfig& config) {
     modules().defineValue(KWConfig::kModulePath, [config] { return config; });
     defineLibraryModules();
     defineConfigurations();
+    defineStyleConfig();
 }
 
 }  // namespace kw::game

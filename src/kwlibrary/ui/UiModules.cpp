@@ -6,10 +6,14 @@
 #include "kwlibrary/ui/KWTransitionImproved.h"
 #include "kwlibrary/ui/KWUI.h"
 #include "kwlibrary/ui/KWVibrate.h"
+#include "kwlibrary/ui/StyleSheet.h"
 
 namespace kw {
 
 void defineUiModules() {
+    modules().define<KWStyle::Engine>();
+    modules().defineFunctions("kwlibrary.KWText");
+    modules().defineFunctions("kwlibrary.KWStateButton");
     modules().define<KWAudio>();
     modules().define<KWVibrate>();
     modules().define<KWTransitionImproved>();
