@@ -95,7 +95,7 @@ std::vector<TextBoxLines::Line> TextBoxLines::wrappedLines() const {
 
 TextBoxLines::Line TextBoxLines::lineAround(std::size_t caret) const {
     const std::string_view text = box_.text;
-    const auto fits = [&](Line line) { return ruler_.widthOf(textOf(line)) <= innerWidth_; };
+    const auto fits = [&](Line line) { return ruler_.fits(textOf(line), innerWidth_); };
 
     // The view stays put unless the caret has left it, or there is room to spare at the end.
     const std::size_t previousStart = lines_.empty() ? 0 : lines_.front().start;

@@ -17,6 +17,7 @@ public:
 
     double lineHeight() const { return lineHeight_; }
     double widthOf(std::string_view text) const;
+    bool fits(std::string_view text, double width) const;
     /// How many bytes at the start of `text` fit in `width`: whole characters, and at least one.
     std::size_t lengthThatFits(std::string_view text, double width) const;
 

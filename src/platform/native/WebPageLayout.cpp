@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/Ascii.h"
-#include "platform/base/Utf8.h"
 #include "platform/native/TextRuler.h"
 #include "platform/scene/Text.h"
 
@@ -50,15 +49,10 @@ private:
 
     /// Whole words with the space after them; or part of a word that no line could hold.
     std::size_t lengthForThisLine(std::string_view text, const TextRuler& ruler) const {
-        // No character is narrower than a unit, which spares measuring a word of any length.
-        const auto fits = [&](std::size_t length) {
-            return length <= width_ * utf8::kLongestCharacter &&
-                   pen_.x + ruler.widthOf(text.substr(0, length)) <= width_;
-        };
         std::size_t length = 0;
         while (length < text.size()) {
             const auto wordEnd = std::min(text.find(' ', length), text.size());
-            if (!fits(wordEnd)) break;
+            if (!ruler.fits(text.substr(0, wordEnd), width_ - pen_.x)) break;
             length = std::min(wordEnd + 1, text.size());
         }
         return length > 0 || pen_.x > 0 ? length : ruler.lengthThatFits(text, width_);

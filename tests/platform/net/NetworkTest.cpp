@@ -1,11 +1,11 @@
 #include "platform/net/Network.h"
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "platform/time/EventLoop.h"
 #include "support/platform/EngineTest.h"
 #include "support/platform/LoopbackServer.h"
+#include "support/platform/ScopedVariable.h"
 
 namespace kw::test {
 namespace {
@@ -167,12 +167,9 @@ TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFile) {
 
 TEST_F(NetworkTest, AProxyDoesNotCaptureThisMachine) {
     LoopbackServer proxy;
-    setenv("http_proxy", proxy.url().c_str(), 1);
-    unsetenv("no_proxy");
-    unsetenv("NO_PROXY");
+    const ScopedVariable variables[] = {{"http_proxy", proxy.url()}, {"no_proxy", {}}, {"NO_PROXY", {}}};
     server.serve("/", "direct");
     EXPECT_EQ(fetch({.url = server.url("/")}).body, "direct");
-    unsetenv("http_proxy");
 }
 
 }  // namespace

@@ -1,0 +1,140 @@
+#include "platform/desktop/DesktopHost.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/base/Format.h"
+#include "platform/desktop/Directories.h"
+#include "platform/host/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Stage.h"
+#include "platform/time/EventLoop.h"
+#include "support/platform/DesktopEvents.h"
+#include "support/platform/HeadlessHost.h"
+#include "support/platform/ScopedVariable.h"
+
+namespace kw::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+using enum TouchPhase;
+
+const DesktopHostDef kDef = {.title = "Test", .appId = "test"};
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    /// Runs the real host on a window that needs no display, and notes all that the game hears.
+    /// Unless `script` sees to the end itself, it must press Q.
+    void run(const std::function<void()>& script) {
+        DesktopHost host(kDef);
+        const Engine engine(host, standardDisplay());
+        device().systemEvent.listen([&](const SystemEvent& event) {
+            constexpr const char* kTypes[] = {"start", "suspend", "resume", "exit"};
+            heard.emplace_back(kTypes[static_cast<int>(event.type)]);
+        });
+        stage().touch.listen([&](const TouchEvent& event) {
+            constexpr const char* kPhases[] = {"began", "moved", "ended", "cancelled"};
+            const bool isOnScreen = viewport().visibleArea().contains(event.position());
+            heard.push_back(concat(kPhases[static_cast<int>(event.phase)], " ", event.id, " ",
+                                   isOnScreen ? concat(event.x, ",", event.y) : "away"));
+            return true;
+        });
+        input().key.listen([&](const KeyEvent& event) {
+            if (event.keyName == "q") {
+                host.requestExit();
+            } else if (event.phase == KeyPhase::Up) {
+                heard.push_back(event.keyName);
+            }
+            return true;
+        });
+        eventLoop().post(script);
+        EXPECT_EQ(host.run(), 0);
+    }
+
+    TemporaryFolder home{"tovalo-test"};
+    ScopedVariable dataHome{"XDG_DATA_HOME", home.path()};
+    ScopedVariable driver{"SDL_VIDEODRIVER", "offscreen"};
+    std::vector<std::string> heard;
+};
+
+TEST_F(DesktopHostTest, TheMouseAndFingersAreTouchesWithIdsOfTheirOwn) {
+    run([] {
+        desktop::mouse(Moved, 1, 1);
+        desktop::mouse(Began, 88, 20);
+        desktop::finger(Began, 0, {0.5, 0.5});
+        desktop::mouse(Moved, 108, 40);
+        desktop::mouse(Ended, 108, 40);
+        desktop::finger(Ended, 0, {0.25, 1});
+        desktop::finger(Began, 0, {0, 0});
+        desktop::key("Escape");
+        desktop::key("F5");
+        desktop::key("Q");
+    });
+    EXPECT_THAT(heard, ElementsAre("start", "began 1 0,10", "began 2 240,160", "moved 1 10,20",
+                                   "ended 1 10,20", "ended 2 98,320", "began 3 -44,0", "back", "exit"));
+}
+
+TEST_F(DesktopHostTest, LosingTheFocusOrMinimisingCancelsTouches) {
+    run([] {
+        desktop::mouse(Began, 88, 0);
+        desktop::change(desktop::WindowChange::FocusLost);
+        desktop::mouse(Ended, 88, 0);
+        desktop::change(desktop::WindowChange::Restored);
+        desktop::mouse(Began, 88, 0);
+        desktop::change(desktop::WindowChange::Minimised);
+        desktop::change(desktop::WindowChange::Restored);
+        desktop::key("Q");
+    });
+    EXPECT_THAT(heard, ElementsAre("start", "began 1 0,0", "cancelled 1 away", "began 2 0,0",
+                                   "cancelled 2 away", "suspend", "resume", "exit"));
+}
+
+TEST_F(DesktopHostTest, WakesForAlarmsFramesAndPolls) {
+    int frames = 0;
+    int polls = 0;
+    Listener ticking;
+    const auto poll = [&] {
+        if (++polls == 5) device().controls().requestExit();
+    };
+    const auto frame = [&](const FrameEvent&) {
+        if (++frames < 3) return;
+        ticking.remove();
+        eventLoop().poll.listen(poll);
+    };
+    run([&] { eventLoop().schedule(20, [&] { ticking = eventLoop().enterFrame.listen(frame); }); });
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(polls, 5);
+}
+
+TEST_F(DesktopHostTest, AStopSignalDeliversTheExitEventAndTheTemporaryFilesGo) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        heard.clear();
+        std::string temporary;
+        run([&] {
+            files().write("save", Directory::Documents, "kept");
+            files().write("page", Directory::Temporary, "gone");
+            temporary = files().path("", Directory::Temporary);
+            kill(getpid(), signal);
+        });
+        EXPECT_THAT(heard, ElementsAre("start", "exit"));
+        EXPECT_TRUE(std::filesystem::exists(home.path() + "/test/save"));
+        EXPECT_FALSE(std::filesystem::exists(temporary));
+    }
+}
+
+TEST_F(DesktopHostTest, SaysWhyItCannotStart) {
+    const auto start = [] { const DesktopHost host(kDef); };
+    const ScopedVariable noDisplay[] = {{"SDL_VIDEODRIVER", {}}, {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
+    EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("no display")));
+
+    const ScopedVariable noFolder("XDG_DATA_HOME", "/dev/null");
+    EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("Cannot save in /dev/null/test")));
+}
+
+}  // namespace
+}  // namespace kw::test
