@@ -9,6 +9,7 @@ tools/check_includes.py
 
 cmake --preset release
 cmake --build --preset release
+tests/window/smoke.sh build/release/tovalo
 
 cmake --preset sanitize
 cmake --build --preset sanitize
