@@ -1,11 +1,10 @@
 #include "platform/net/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 
 #include "platform/base/Ascii.h"
 #include "platform/base/Format.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/Url.h"
 
 namespace kw {
@@ -50,16 +49,10 @@ bool isThisMachine(const std::string& host) {
 
 /// The library's set of running transfers, with the connections that they share.
 struct HttpClient::Pool {
-    Pool() {
-        check(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK, "HTTP is not available");
-        handle = curl_multi_init();
-    }
-    ~Pool() {
-        curl_multi_cleanup(handle);
-        curl_global_cleanup();
-    }
+    ~Pool() { curl.multiCleanup(handle); }
 
-    CURLM* handle = nullptr;
+    const CurlLibrary curl;
+    CURLM* handle = curl.multiInit();
 };
 
 /// One request and its answer so far. It is in the pool for as long as it lives.
@@ -77,13 +70,13 @@ public:
         set(CURLOPT_NOSIGNAL, 1L);
         // Or else dropping an exchange would wait for a slow name lookup to end.
         set(CURLOPT_QUICK_EXIT, 1L);
-        curl_multi_add_handle(pool_.handle, handle_);
+        curl_.multiAddHandle(pool_.handle, handle_);
     }
 
     ~Exchange() {
-        curl_multi_remove_handle(pool_.handle, handle_);
-        curl_easy_cleanup(handle_);
-        curl_slist_free_all(headerLines_);
+        curl_.multiRemoveHandle(pool_.handle, handle_);
+        curl_.easyCleanup(handle_);
+        curl_.slistFreeAll(headerLines_);
     }
 
     Exchange(const Exchange&) = delete;
@@ -94,8 +87,8 @@ public:
     void complete(CURLcode code) {
         long status = 0;
         const char* url = nullptr;
-        curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
-        curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &url);
+        curl_.easyGetinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+        curl_.easyGetinfo(handle_, CURLINFO_EFFECTIVE_URL, &url);
         HttpResponse response{.error = errorOf(code),
                               .status = static_cast<int>(status),
                               .url = url ? url : "",
@@ -108,7 +101,7 @@ public:
     }
 
 private:
-    void set(CURLoption option, auto value) { curl_easy_setopt(handle_, option, value); }
+    void set(CURLoption option, auto value) { curl_.easySetopt(handle_, option, value); }
 
     void setAddress(const HttpRequest& request) {
         set(CURLOPT_URL, request.url.c_str());
@@ -131,7 +124,7 @@ private:
         for (const auto& [name, value] : headers) {
             // A semicolon is how the library is asked for a header with no value.
             const std::string line = value.empty() ? name + ";" : concat(name, ": ", value);
-            headerLines_ = curl_slist_append(headerLines_, line.c_str());
+            headerLines_ = curl_.slistAppend(headerLines_, line.c_str());
         }
         set(CURLOPT_HTTPHEADER, headerLines_);
     }
@@ -147,14 +140,15 @@ private:
         constexpr int kLastRequest = -1;
         std::vector<HttpHeader> headers;
         curl_header* header = nullptr;
-        while ((header = curl_easy_nextheader(handle_, CURLH_HEADER, kLastRequest, header))) {
+        while ((header = curl_.easyNextheader(handle_, CURLH_HEADER, kLastRequest, header))) {
             headers.push_back({header->name, std::string(ascii::trim(header->value))});
         }
         return headers;
     }
 
     Pool& pool_;
-    CURL* handle_ = curl_easy_init();
+    const CurlLibrary& curl_ = pool_.curl;
+    CURL* handle_ = curl_.easyInit();
     curl_slist* headerLines_ = nullptr;
     std::size_t maxBytes_;
     std::string body_;
@@ -177,8 +171,8 @@ void HttpClient::abort(ExchangeId id) {
 
 void HttpClient::advance() {
     int ignoredCount = 0;
-    curl_multi_perform(pool_->handle, &ignoredCount);
-    while (const CURLMsg* message = curl_multi_info_read(pool_->handle, &ignoredCount)) {
+    pool_->curl.multiPerform(pool_->handle, &ignoredCount);
+    while (const CURLMsg* message = pool_->curl.multiInfoRead(pool_->handle, &ignoredCount)) {
         const auto ended = std::find_if(exchanges_.begin(), exchanges_.end(), [&](auto& entry) {
             return entry.second->uses(message->easy_handle);
         });
