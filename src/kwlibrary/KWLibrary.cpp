@@ -7,9 +7,10 @@
 #include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWRegister.h"
 #include "kwlibrary/core/KWVersion.h"
+#include "kwlibrary/progression/ProgressionModules.h"
 #include "kwlibrary/ui/UiModules.h"
-#include "kwlibrary/world/WorldModules.h"
 #include "kwlibrary/widgetLibrary/Widget.h"
+#include "kwlibrary/world/WorldModules.h"
 
 namespace kw {
 
@@ -45,6 +46,7 @@ private:
 void defineLibraryModules() {
     modules().redirections = libraryConfig().KWRequireConfig;
     defineCoreModules();
+    defineProgressionModules();
     defineWorldModules();
     defineWidgetModules();
     defineUiModules();

@@ -1,8 +1,12 @@
 #include "game/Startup/GameModules.h"
 
+#include "game/Configs/PacksManagerConfig.h"
+#include "game/Constants.h"
+#include "game/HighscoreManager.h"
 #include "game/KWConfig/CoreConfigs.h"
 #include "game/KWConfig/KWAudioConfig.h"
 #include "game/KWStyleConfig.h"
+#include "game/Screens/ContentFade/ContentFade.h"
 #include "kwlibrary/KWLibrary.h"
 
 namespace kw::game {
@@ -16,6 +20,17 @@ void defineConfigurations() {
     defineServiceConfig(versionConfig);
 }
 
+void defineProgression() {
+    modules().define<HighscoreManager>();
+    modules().defineValue(PacksManagerConfig::kModulePath, packsManagerConfig);
+}
+
+void definePlayScreens() {
+    defineContent<ContentFade>(fadeContentModuleFile);
+    defineContent<ContentFadeToBlack>(fadeToBlackContentModuleFile);
+    defineContent<ContentFadeFromBlack>(fadeFromBlackContentModuleFile);
+}
+
 }  // namespace
 
 void defineGameModules(const KWConfig& config) {
@@ -23,6 +38,8 @@ void defineGameModules(const KWConfig& config) {
     defineLibraryModules();
     defineConfigurations();
     defineStyleConfig();
+    defineProgression();
+    definePlayScreens();
 }
 
 }  // namespace kw::game
