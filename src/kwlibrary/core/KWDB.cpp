@@ -4,37 +4,40 @@
 #include <cctype>
 
 #include "platform/base/Json.h"
+#include "platform/storage/ObjectStore.h"
 
-namespace kw::KWDB {
+namespace kw {
 
-std::string path() {
+namespace {
+
+/// Nothing for a text that holds no table.
+Value tableFromText(const Value& stored) {
+    const Value value = json::decode(stored.toString()).value_or(Value());
+    return value.isTable() ? value : Value();
+}
+
+Value flagFromText(const Value& stored) {
+    constexpr std::string_view kTrue = "true";
+    const std::string text = stored.toString();
+    return std::equal(text.begin(), text.end(), kTrue.begin(), kTrue.end(),
+                      [](unsigned char a, char b) { return std::tolower(a) == b; });
+}
+
+}  // namespace
+
+void KWDB::load() {
+    attributeTypes().define("serializable",
+                            {.toStored = [](const Value& table) { return json::encode(table); },
+                             .fromStored = tableFromText});
+    attributeTypes().define("bool", {.toStored = &Value::toString, .fromStored = flagFromText});
+}
+
+std::string KWDB::path() {
     return files().path(fileName, Directory::Documents);
 }
 
-CopyResult copyDefaultDB(Directory srcFolder, std::string_view srcFile) {
+CopyResult KWDB::copyDefaultDB(Directory srcFolder, std::string_view srcFile) {
     return copyFile(srcFile, srcFolder, fileName, Directory::Documents, true);
 }
 
-ValueType serializableType() {
-    return {.name = "serializable",
-            .type = Value::Type::Table,
-            .toStored = [](const Value& value) { return json::encode(value); },
-            .fromStored =
-                [](std::string_view text) {
-                    const Value value = json::decode(text).value_or(Value());
-                    return value.isTable() ? value : Value();
-                }};
-}
-
-ValueType boolType() {
-    return {.name = "bool",
-            .type = Value::Type::Flag,
-            .toStored = [](const Value& value) { return value.toString(); },
-            .fromStored = [](std::string_view text) -> Value {
-                constexpr std::string_view kTrue = "true";
-                return std::equal(text.begin(), text.end(), kTrue.begin(), kTrue.end(),
-                                  [](unsigned char a, char b) { return std::tolower(a) == b; });
-            }};
-}
-
-}  // namespace kw::KWDB
+}  // namespace kw
