@@ -191,8 +191,9 @@ void RunningTween::revert() {
     }
     std::swap(params_.transition, *params_.transitionBounce);
     for (Fraction& fraction : fractions_) {
-        // Mirroring one that is out of reach would bring it within reach.
-        if (fraction.fraction <= 1) fraction.fraction = 1 - fraction.fraction;
+        // Mirroring one that lies beyond the play would bring it within reach.
+        double& share = fraction.fraction;
+        if (share >= 0 && share <= 1) share = 1 - share;
     }
 }
 
