@@ -29,7 +29,7 @@ constexpr std::string_view kStatelessModules[] = {
     "kwlibrary.KWLeakDetector",    "kwlibrary.KWMath",       "kwlibrary.KWNonStandardTableUtil",
     "kwlibrary.KWObjectListeners", "kwlibrary.KWRequire",    "kwlibrary.KWStateMachine",
     "kwlibrary.KWTable",           "kwlibrary.KWTableProxy", "kwlibrary.KWTouchLocker",
-    "kwlibrary.KWTransition",      KWDB::kModulePath,        KWLogger::kModulePath,
+    "kwlibrary.KWTransition",      KWLogger::kModulePath,
 };
 
 }  // namespace
@@ -42,8 +42,9 @@ void defineCoreModules() {
         registry.defineFunctions(path);
     }
     registry.defineFunctions("kwlibrary.KWGameObject", {"kwlibrary.KWStateMachine"});
-    registry.defineFunctions("kwlibrary.KWContentStack",
-                             {"kwlibrary.KWGameObject", "kwlibrary.KWDefaultContent"});
+    registry.defineFunctions(
+        "kwlibrary.KWContentStack",
+        {"kwlibrary.KWGameObject", "kwlibrary.KWDefaultContent", "kwlibrary.KWTouchLocker"});
     defineContent<KWDefaultContent>(KWDefaultContent::kModulePath);
 
     registry.define<KWBackKeyListeners>();

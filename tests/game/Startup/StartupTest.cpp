@@ -5,13 +5,21 @@
 #include "kwlibrary/KWLibrary.h"
 #include "kwlibrary/core/KWBuildSettingsInfo.h"
 #include "kwlibrary/core/KWDefaultContent.h"
+#include "kwlibrary/core/KWFBConfig.h"
 #include "kwlibrary/core/KWSettingsFile.h"
+#include "platform/services/SocialNetwork.h"
 #include "support/game/GameTest.h"
 
 namespace kw::test {
 namespace {
 
 constexpr std::string_view kSettingsFile = "KWSettingsFile.json";
+
+struct InstallRecorder : SocialNetwork {
+    void publishInstall(const std::string& appId) override { installs.push_back(appId); }
+
+    std::vector<std::string> installs;
+};
 
 using StartupTest = GameTest;
 
@@ -50,7 +58,10 @@ TEST_F(StartupTest, SettingsThatCouldNotBeReadAreBackAtTheNextLaunch) {
     EXPECT_EQ(KWSettings::shared().read("firstPlay"), false);
 }
 
-TEST_F(StartupTest, LoadsTheLibraryInOrderAndOnlyOnce) {
+TEST_F(StartupTest, LoadsTheLibraryInOrderAndReportsTheInstallOnce) {
+    const auto network = make<InstallRecorder>();
+    host.plugins().add("facebook", network);
+    setConfig(KWFBConfig{.appId = "1234"});
     launch();
     const std::vector<std::string> loaded = modules().loadOrder();
     auto position = loaded.begin();
@@ -62,6 +73,7 @@ TEST_F(StartupTest, LoadsTheLibraryInOrderAndOnlyOnce) {
     }
     loadKWLibrary();
     EXPECT_EQ(modules().loadOrder(), loaded);
+    EXPECT_THAT(network->installs, ::testing::ElementsAre("1234"));
 }
 
 TEST_F(StartupTest, GoesOnPastAModuleThatFailsAndShowsTheDefaultContentForABrokenHome) {

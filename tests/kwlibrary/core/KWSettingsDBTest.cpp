@@ -1,5 +1,6 @@
 #include "kwlibrary/core/KWDB.h"
 #include "kwlibrary/core/KWSettingsDB.h"
+#include "platform/storage/ObjectStore.h"
 #include "support/kwlibrary/LibraryTest.h"
 
 namespace kw::test {
@@ -49,6 +50,18 @@ TEST_F(KWSettingsDBTest, APreparedDatabaseReplacesThePlayers) {
     relaunch();
     EXPECT_EQ(KWDB::copyDefaultDB(Directory::Documents, "prepared.db"), CopyResult::Copied);
     EXPECT_EQ(store().load("volume"), "7");
+}
+
+TEST_F(KWSettingsDBTest, TablesAndFlagsAreStoredAsText) {
+    KWDB::shared();
+    const AttributeType& table = attributeTypes().named("serializable");
+    EXPECT_EQ(table.fromStored(table.toStored(Value::record({{"coins", 3}})))["coins"], 3);
+    EXPECT_TRUE(table.fromStored("{torn").isNothing());
+
+    const AttributeType& flag = attributeTypes().named("bool");
+    EXPECT_EQ(flag.toStored(true), "true");
+    EXPECT_EQ(flag.fromStored("TRUE"), true);
+    EXPECT_EQ(flag.fromStored("true "), false);
 }
 
 }  // namespace
