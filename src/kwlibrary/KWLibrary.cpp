@@ -3,11 +3,13 @@
 #include <initializer_list>
 
 #include "kwlibrary/KWContents/KWContentLoading.h"
+#include "kwlibrary/commerce/CommerceModules.h"
 #include "kwlibrary/core/CoreModules.h"
 #include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWRegister.h"
 #include "kwlibrary/core/KWVersion.h"
 #include "kwlibrary/progression/ProgressionModules.h"
+#include "kwlibrary/services/ServicesModules.h"
 #include "kwlibrary/ui/UiModules.h"
 #include "kwlibrary/widgetLibrary/Widget.h"
 #include "kwlibrary/world/WorldModules.h"
@@ -46,6 +48,8 @@ private:
 void defineLibraryModules() {
     modules().redirections = libraryConfig().KWRequireConfig;
     defineCoreModules();
+    defineServicesModules();
+    defineCommerceModules();
     defineProgressionModules();
     defineWorldModules();
     defineWidgetModules();

@@ -3,8 +3,10 @@
 #include "game/Configs/PacksManagerConfig.h"
 #include "game/Constants.h"
 #include "game/HighscoreManager.h"
+#include "game/KWConfig/CommerceConfigs.h"
 #include "game/KWConfig/CoreConfigs.h"
 #include "game/KWConfig/KWAudioConfig.h"
+#include "game/KWConfig/ServicesConfigs.h"
 #include "game/KWStyleConfig.h"
 #include "game/Screens/ContentFade/ContentFade.h"
 #include "kwlibrary/KWLibrary.h"
@@ -14,9 +16,16 @@ namespace kw::game {
 namespace {
 
 void defineConfigurations() {
+    defineServiceConfig(analyticsConfig);
+    defineServiceConfig(appTrackerConfig);
     defineServiceConfig(audioConfig);
+    defineServiceConfig(creditsConfig);
+    defineServiceConfig(productsConfig);
+    defineServiceConfig(promotionsConfig);
+    defineServiceConfig(remoteProductsConfig);
     defineServiceConfig(settingsConfig);
     defineServiceConfig(socialNetworkConfig);
+    defineServiceConfig(tagsManagerConfig);
     defineServiceConfig(versionConfig);
 }
 

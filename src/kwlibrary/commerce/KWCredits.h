@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -35,11 +36,26 @@ public:
 
     /// Tells whether the file now holds the balances.
     bool saveCredits();
+    bool hasUnsavedChanges() const { return hasUnsavedChanges_; }
+
+    /// Notes that a store transaction has been granted, as its product's `purchaseNumber`th
+    /// purchase. The receipt lies among the balances, so that one write stores both or neither.
+    void addReceipt(std::string_view transactionId, int purchaseNumber);
+    /// The purchase number on the transaction's receipt, if there is one.
+    std::optional<int> findReceipt(std::string_view transactionId) const;
+    /// Takes the receipt out of the file, once the store will not deliver its transaction again.
+    void closeReceipt(std::string_view transactionId);
+    /// Whether that happened during this run.
+    bool wasReceiptClosed(std::string_view transactionId) const;
 
 private:
     void load() override;
+    double changeCredits(std::string_view operation, std::string_view name, double change,
+                         bool notSave);
 
     Value balances_;
+    bool hasUnsavedChanges_ = false;
+    std::set<std::string, std::less<>> closedReceipts_;
 };
 
 }  // namespace kw

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +38,14 @@ private:
     void setPurchaseCount(const Product& product, int count) override;
     bool saveCounts() override;
 
+    void requireConfig(std::string_view operation) const;
+    void takeBack(const Product& product, const CreditList& alsoTaken);
+    int count(const Product& product, std::string_view counter) const;
+    void setCount(const Product& product, std::string_view counter, int value);
+
+    bool hasConfig_ = false;
     std::map<std::string, Ref<Product>, std::less<>> products_;
+    Value counts_;
 };
 
 using KWProductManager = KWProducts;

@@ -53,12 +53,19 @@ protected:
     /// Makes this the catalogue that `productCatalogue` gives.
     void becomeCurrent();
 
-    /// Writes the credits, then the counts. Tells whether both are on the disk.
+    /// Changes the balances in memory only: all of them or, if it throws, none.
+    static void moveCredits(const CreditList& taken, const CreditList& given);
+    /// Writes the credits, and only then the counts, so that no purchase is ever counted on the
+    /// disk without its credits. Tells whether both are there.
     bool save();
 
     /// Changes the count in memory only.
     virtual void setPurchaseCount(const Product& product, int count) = 0;
     virtual bool saveCounts() = 0;
+
+private:
+    /// Buys in memory, and gives the new purchase count.
+    int applyPurchase(const Product& product, bool fromIAP);
 };
 
 /// The catalogue that the game has loaded; `KWProducts` unless it has loaded another.

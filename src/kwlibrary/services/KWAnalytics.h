@@ -1,13 +1,13 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kwlibrary/KWNatives/KWNGoogleAnalytics.h"
+#include "kwlibrary/core/ErrorHits.h"
 #include "kwlibrary/core/KWRequire.h"
 #include "platform/base/Value.h"
 
@@ -43,9 +43,9 @@ struct EventHitDetails {
 using HitConfig = std::map<std::string, std::map<std::string, EventHitDetails>>;
 
 /// The one door through which usage is reported. In a debug build the hits are only printed.
-class KWAnalytics : public Service<KWAnalytics> {
+class KWAnalytics : public Service<KWAnalytics>, public ErrorHitSender {
 public:
-    static constexpr std::string_view kModulePath = "kwlibrary.KWAnalytics";
+    static constexpr std::string_view kModulePath = kAnalyticsModulePath;
 
     /// Also sends a view hit.
     void setScreenName(std::string_view screenName);
@@ -68,7 +68,7 @@ public:
     void sendTimingHit(std::string_view category, double value, std::string_view name,
                        HitText label = {});
     void sendPurchaseHit(std::string_view productId, double price, std::string_view currencyCode);
-    void sendErrorHit(std::string_view description);
+    void sendErrorHit(std::string_view description) override;
 
     /// A named event for the app-analytics library; `params` is a record or nothing.
     void logEvent(std::string_view name, const Value& params = {});
@@ -88,8 +88,8 @@ private:
     void logInstallOnce();
     void applyRemoteConfig(const HttpResponse& response);
 
-    std::shared_ptr<WebAnalytics> web_;
-    std::shared_ptr<AppAnalytics> app_;
+    Ref<WebAnalytics> web_;
+    Ref<AppAnalytics> app_;
 };
 
 }  // namespace kw

@@ -18,6 +18,7 @@
 #include "platform/desktop/WindowEvents.h"
 #include "platform/host/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/services/LocalStore.h"
 #include "platform/time/EventLoop.h"
 
 namespace kw {
@@ -152,6 +153,7 @@ void DesktopHost::printLine(std::string_view line) {
 
 void DesktopHost::engineDidStart() {
     parts_->window.setIcon(files().path(def_.iconFile, Directory::Resource));
+    plugins().add(std::string(LocalStore::kPluginName), make<LocalStore>());
 }
 
 void DesktopHost::setIdleTimer(bool isOn) {

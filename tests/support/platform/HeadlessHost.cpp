@@ -13,6 +13,7 @@
 #include "platform/host/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/LocalStore.h"
 #include "platform/time/EventLoop.h"
 
 namespace kw::test {
@@ -82,6 +83,10 @@ FilesDef HeadlessHost::filesDef() {
             .fault = [this](FileStep step, const std::string& path) {
                 return fileFault ? fileFault(step, path) : 0;
             }};
+}
+
+void HeadlessHost::engineDidStart() {
+    if (hasLocalStore) plugins().add(std::string(LocalStore::kPluginName), make<LocalStore>());
 }
 
 bool HeadlessHost::openUrl(const std::string& url) {

@@ -31,6 +31,8 @@ public:
     DeviceProfile profile;
     AudioOutput audio = AudioOutput::None;
     std::string resourcePath;
+    /// Whether each engine gets the desktop's `LocalStore`, in place of any other store service.
+    bool hasLocalStore = true;
 
     /// See `FilesDef::fault`. Takes effect at once.
     std::function<int(FileStep, const std::string& path)> fileFault;
@@ -86,6 +88,7 @@ public:
     FilesDef filesDef() override;
     AudioOutput audioOutput() const override { return audio; }
     void printLine(std::string_view line) override { consoleLines.emplace_back(line); }
+    void engineDidStart() override;
     void setStatusBarVisible(bool isVisible) override { isStatusBarVisible = isVisible; }
     void setIdleTimer(bool isOn) override { isIdleTimerOn = isOn; }
     void vibrate() override { ++vibrations; }
