@@ -49,6 +49,7 @@ void defineCoreModules() {
 
     registry.define<KWBackKeyListeners>();
     registry.define<KWBuildSettingsInfo>();
+    registry.define<KWDB>();
     registry.define<KWDebug>();
     registry.define<KWDevices>();
     registry.define<KWInternet>();
