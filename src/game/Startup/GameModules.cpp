@@ -2,6 +2,7 @@
 
 #include "game/Configs/PacksManagerConfig.h"
 #include "game/Constants.h"
+#include "game/GamePacksManager.h"
 #include "game/HighscoreManager.h"
 #include "game/KWConfig/CommerceConfigs.h"
 #include "game/KWConfig/CoreConfigs.h"
@@ -9,6 +10,7 @@
 #include "game/KWConfig/ServicesConfigs.h"
 #include "game/KWStyleConfig.h"
 #include "game/Screens/ContentFade/ContentFade.h"
+#include "game/Screens/ContentGame/ContentGameModule.h"
 #include "kwlibrary/KWLibrary.h"
 
 namespace kw::game {
@@ -30,6 +32,7 @@ void defineConfigurations() {
 }
 
 void defineProgression() {
+    modules().define<GamePacksManager>();
     modules().define<HighscoreManager>();
     modules().defineValue(PacksManagerConfig::kModulePath, packsManagerConfig);
 }
@@ -38,6 +41,7 @@ void definePlayScreens() {
     defineContent<ContentFade>(fadeContentModuleFile);
     defineContent<ContentFadeToBlack>(fadeToBlackContentModuleFile);
     defineContent<ContentFadeFromBlack>(fadeFromBlackContentModuleFile);
+    defineContentGame();
 }
 
 }  // namespace
