@@ -21,4 +21,10 @@ LocalDate toLocalDate(double wallSeconds);
 /// Fields beyond their range carry over: the 32nd of January is the 1st of February.
 double toWallSeconds(const LocalDate& date);
 
+bool isDaylightSaving(double wallSeconds);
+
+/// The same two conversions for a player in UTC.
+LocalDate toUtcDate(double wallSeconds);
+double utcToWallSeconds(const LocalDate& date);
+
 }  // namespace kw
