@@ -7,6 +7,8 @@ namespace kw::game {
 // Module paths use dots, and folders use slashes.
 inline constexpr std::string_view screensPath = "Screens.";
 inline constexpr std::string_view configsPath = "Configs.";
+inline constexpr std::string_view spritesPath = "Sprites.";
+inline constexpr std::string_view particlesPath = "Particles.";
 
 // Screens: the prefix of each, and the path by which a content stack finds it.
 inline constexpr std::string_view homeContentPath = "Screens.ContentHome.";

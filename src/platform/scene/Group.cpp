@@ -44,6 +44,22 @@ void Group::removeChildren() {
     }
 }
 
+void Group::removeTogether(std::span<const Ref<Node>> nodes) {
+    std::vector<Group*> groups;
+    for (const auto& node : nodes) {
+        Group* group = std::exchange(node->parent_, nullptr);
+        if (group && std::find(groups.begin(), groups.end(), group) == groups.end()) {
+            groups.push_back(group);
+        }
+    }
+    for (Group* group : groups) {
+        std::erase_if(group->children_, [](const auto& child) { return !child->parent_; });
+    }
+    for (const auto& node : nodes) {
+        node->removeSelf();
+    }
+}
+
 Ref<Node> Group::childAt(int position) const {
     return position >= 1 && position <= numChildren() ? children_[position - 1] : nullptr;
 }

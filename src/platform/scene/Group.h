@@ -42,6 +42,9 @@ public:
     /// Takes a child out without removing it, so that it can be inserted again later.
     Ref<Node> detach(Node& child);
     void removeChildren();
+    /// `removeSelf` for many nodes, at the cost of one sweep over each of their groups instead of
+    /// one for each node. They have left their groups by the time they hear of it.
+    static void removeTogether(std::span<const Ref<Node>> nodes);
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     /// Null when there is no child at that position.

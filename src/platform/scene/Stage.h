@@ -37,6 +37,8 @@ public:
     void releaseFocus();
     /// The node that a touch is bound to, or null.
     Node* focus(TouchId id) const;
+    /// Whether a touch has begun and is not yet over, whoever has been getting its events.
+    bool isTouchDown(TouchId id) const { return fingers_.contains(id); }
 
     /// For the host: one phase of a touch, in content units. Fills in the start point and the
     /// time, and follows a short touch with a tap.
