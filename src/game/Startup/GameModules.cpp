@@ -11,6 +11,13 @@
 #include "game/KWStyleConfig.h"
 #include "game/Screens/ContentFade/ContentFade.h"
 #include "game/Screens/ContentGame/ContentGameModule.h"
+#include "game/Screens/ContentGameOver/ContentGameOver.h"
+#include "game/Screens/ContentHome/ContentHome.h"
+#include "game/Screens/ContentLevelSelection/ContentLevelSelection.h"
+#include "game/Screens/ContentPackSelection/ContentPackSelection.h"
+#include "game/Screens/ContentPause/ContentPause.h"
+#include "game/Screens/ContentSettings/ContentSettings.h"
+#include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "kwlibrary/KWLibrary.h"
 
 namespace kw::game {
@@ -44,6 +51,16 @@ void definePlayScreens() {
     defineContentGame();
 }
 
+void defineMenuScreens() {
+    modules().define(homeContentModuleFile, ContentHome::newModule);
+    defineContent<ContentSettings>(settingsContentModuleFile);
+    defineContent<ContentTutorial>(tutorialContentModuleFile);
+    defineContent<ContentPackSelection>(packSelectionContentModuleFile);
+    defineContent<ContentLevelSelection>(levelSelectionContentModuleFile);
+    defineContent<ContentPause>(pauseContentModuleFile);
+    defineContent<ContentGameOver>(gameOverContentModuleFile);
+}
+
 }  // namespace
 
 void defineGameModules(const KWConfig& config) {
@@ -53,6 +70,7 @@ void defineGameModules(const KWConfig& config) {
     defineStyleConfig();
     defineProgression();
     definePlayScreens();
+    defineMenuScreens();
 }
 
 }  // namespace kw::game

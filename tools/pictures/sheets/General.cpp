@@ -15,9 +15,12 @@ void paintHeader(Canvas& canvas) {
     canvas.masked(dissolve, [&](Canvas&) {
         canvas.castShadow(Path::rect(band), {kShadow.alpha(0.4), {0, 0.2}, 0.6});
         canvas.fill(Path::rect(band), Paint::vertical(band, kWhite, rgb(0xfff4e6)));
-        canvas.fill(Path::rect({band.x, band.bottom() - 1.5, band.width, 1.5}),
-                    Paint::linear(frame.at(0, 0), frame.at(1, 0),
-                                  {{0, rgb(0xf6a395)}, {0.6, kHoney.bottom}, {1, kHoney.top}}));
+        const Paint trim =
+            Paint::linear(frame.at(0, 0), frame.at(1, 0),
+                          {{0, rgb(0xf6a395)}, {0.6, kHoney.bottom}, {1, kHoney.top}});
+        // The top of the room is as pale as the ribbon, so that edge needs a thread too.
+        canvas.fill(Path::rect({band.x, band.y, band.width, 0.5}), trim);
+        canvas.fill(Path::rect({band.x, band.bottom() - 1.5, band.width, 1.5}), trim);
     });
 }
 

@@ -39,7 +39,7 @@ Painter packCard(const Tone& tone, const std::vector<Color>& discs) {
 /// Night falls on the card: its name and contents still show, the stars won do not.
 void paintLockedCover(Canvas& canvas) {
     const Key key = card(canvas, kDusk);
-    const Paint opacity = Paint::linear({0, 96}, {0, 132}, {{0, kWhite.alpha(0.34)}, {1, kWhite}});
+    const Paint opacity = Paint::linear({0, 103}, {0, 134}, {{0, kWhite.alpha(0.12)}, {1, kWhite}});
     canvas.masked(opacity, [&](Canvas&) {
         paintKey(canvas, key, Look::Released, [&](Rect face) {
             canvas.fillAll(

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kwlibrary/ui/KWStyleViews.h"
+
+namespace kw::game::ContentPackSelectionStylesheet {
+
+StyleAtlas atlas();
+
+TextStyle CellTitle();
+/// A cell's stacks, levels and stars.
+TextStyle CellDetail();
+TextStyle StarsToUnlock();
+
+ButtonStyle GoButton();
+ButtonStyle BuyIAP();
+
+/// The three colours take turns from pack to pack.
+ImageSpec BackgroundCell(int packIndex);
+ImageSpec LockedImage();
+ImageSpec Star();
+
+TableViewStyle Packs();
+
+}  // namespace kw::game::ContentPackSelectionStylesheet

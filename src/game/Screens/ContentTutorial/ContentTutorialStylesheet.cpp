@@ -1,0 +1,66 @@
+#include "game/Screens/ContentTutorial/ContentTutorialStylesheet.h"
+
+#include "game/Constants.h"
+#include "game/GeneralStylesheet.h"
+#include "game/Screens/ScreenParts.h"
+#include "platform/base/Format.h"
+
+namespace kw::game::ContentTutorialStylesheet {
+
+namespace {
+
+/// The side of a piece of the box's border.
+constexpr double kTile = 39;
+
+ImageSpec silver(std::string_view piece) {
+    return tilesAtlas().image(concat("boxsilver_", piece));
+}
+
+BorderPiece horizontalEdge(std::string_view piece) {
+    return {.image = silver(piece), .scaled = true, .insetRight = kTile, .insetLeft = kTile};
+}
+
+BorderPiece verticalEdge(std::string_view piece) {
+    return {.image = silver(piece), .scaled = true, .insetTop = kTile, .insetBottom = kTile};
+}
+
+BorderStyle silverBorder() {
+    return {.topBorder = horizontalEdge("border_top"),
+            .bottomBorder = horizontalEdge("border_bot"),
+            .leftBorder = verticalEdge("border_left"),
+            .rightBorder = verticalEdge("border_right"),
+            .topLeftCorner = BorderPiece{silver("corner_topleft")},
+            .topRightCorner = BorderPiece{silver("corner_topright")},
+            .bottomRightCorner = BorderPiece{silver("corner_botright")},
+            .bottomLeftCorner = BorderPiece{silver("corner_botleft")}};
+}
+
+}  // namespace
+
+StyleAtlas atlas() {
+    return styleAtlas(tutorialContentResourcesFolder, tutorialContentResourcesPath,
+                      "ContentTutorial-sheet");
+}
+
+TextStyle text::Tutorial() {
+    return {.font = kBoldFont, .size = 13, .color = Color::bytes(33, 112, 117)};
+}
+
+TextStyle text::Title() {
+    return {.font = kBoldFont, .size = 20, .color = Color::bytes(92, 91, 92)};
+}
+
+TextStyle text::Wrong() {
+    return {.font = kBoldFont, .size = 30, .color = {1, 0, 0}};
+}
+
+TextStyle text::Correct() {
+    return {.font = kBoldFont, .size = 30, .color = {0, 1, 0}};
+}
+
+BoxStyle box::Tutorial() {
+    return {
+        .color = Color::bytes(207, 230, 230), .inset = Inset::all(kTile), .border = silverBorder};
+}
+
+}  // namespace kw::game::ContentTutorialStylesheet

@@ -1,0 +1,180 @@
+#include "MenuTest.h"
+#include "game/Screens/ContentHome/ContentHome.h"
+#include "game/Screens/ContentLevelSelection/ContentLevelSelection.h"
+#include "game/Screens/ContentPackSelection/ContentPackSelection.h"
+#include "kwlibrary/commerce/KWProducts.h"
+#include "kwlibrary/commerce/KWShop.h"
+#include "platform/base/Format.h"
+
+namespace kw::test {
+namespace {
+
+using namespace game;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsSupersetOf;
+using ::testing::Not;
+
+class PackSelection : public MenuTest {
+protected:
+    PackSelection() {
+        useTestStore();
+        launchAsReturningPlayer();
+        press("btPlay");
+    }
+
+    /// Null until the list has built it.
+    const Node* cell(int pack) const { return findCell(top(), pack); }
+
+    /// Drags the row, slowly, until that pack is well on the screen.
+    const Node& scrollTo(int pack) {
+        while (!cell(pack) || cell(pack)->contentBounds().xMax > screenRight()) {
+            host.drag({300, 100}, {200, 100}, 1000);
+            settle();
+        }
+        return *cell(pack);
+    }
+
+private:
+    static const Node* findCell(const Group& group, int pack) {
+        for (const auto& child : group.children()) {
+            const auto* card = dynamic_cast<PackSelectionCell*>(child.get());
+            if (card && card->packIndex() == pack) return card;
+            const auto* inner = dynamic_cast<Group*>(child.get());
+            if (const Node* found = inner ? findCell(*inner, pack) : nullptr) return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(PackSelection, EachCardSaysHowItsPackIsOpened) {
+    auto pack = PacksManager().getPack();
+    pack->setLevelStars(2);
+    open(packSelectionContentModuleFile);
+
+    EXPECT_THAT(shownTexts(*cell(1)), ElementsAre("Pack 1", concat(pack->suits, " stacks"),
+                                                  concat(pack->levelCount(), " levels"),
+                                                  concat("2/", 3 * pack->levelCount()), "Play"));
+    EXPECT_EQ(texts().back(), "2");
+    EXPECT_EQ(shownTexts(*cell(2)).back(), "Get!");
+
+    const auto starPack = shownTexts(scrollTo(5));
+    EXPECT_THAT(starPack, IsSupersetOf({"60", "to", "unlock"}));
+    EXPECT_EQ(starPack.back(), "unlock");
+    EXPECT_EQ(shownTexts(scrollTo(8)).back(), "Get!");
+}
+
+TEST_F(PackSelection, BuyingAPackTurnsGetIntoPlayOnTheSpot) {
+    tap(*shownButtons(*cell(3), "Get!").at(0));
+    confirmPurchase();
+    settle();
+    EXPECT_THAT(shownTexts(*cell(3)), Not(Contains("Get!")));
+    EXPECT_THAT(shownTexts(*cell(2)), Contains("Get!"));
+
+    tap(*shownButtons(*cell(3), "Play").at(0));
+    settle();
+    EXPECT_TRUE(isTop<ContentLevelSelection>());
+    EXPECT_EQ(PacksManager().getPack()->index, 3);
+}
+
+TEST_F(PackSelection, ACardBuiltAfterItsPurchaseShowsPlay) {
+    KWShop::shared().buy(KWProducts::shared().getProduct(kProductLevelPack8), true);
+    confirmPurchase();
+    settle();
+    ASSERT_FALSE(cell(8));
+    EXPECT_EQ(shownTexts(scrollTo(8)).back(), "Play");
+}
+
+TEST_F(PackSelection, LeavesOnlyOnceWhateverElseIsPressed) {
+    const Vec2 play = button("Play").contentBounds().center();
+    const TouchId held = host.touchDown(play);
+    host.pressKey("back");
+    host.advance(100);
+    host.pressKey("back");
+    host.touchUp(play, held);
+    settle();
+    EXPECT_TRUE(isTop<ContentHome>());
+    EXPECT_EQ(stack().numContents(), 1);
+}
+
+TEST_F(PackSelection, ADamagedPackIsNeitherOpenedNorSold) {
+    for (const int pack : {1, 2}) {
+        relaunchWithout(format("Packs/Pack%02d.json", pack));
+        open(packSelectionContentModuleFile);
+        tap(*shownButtons(*cell(pack), pack == 1 ? "Play" : "Get!").at(0));
+        settle();
+        EXPECT_THAT(shownAlert().message, HasSubstr("pack cannot be opened"));
+        pressAlertButton(host, "OK");
+        EXPECT_TRUE(isTop<ContentPackSelection>());
+    }
+}
+
+class LevelSelection : public MenuTest {
+protected:
+    LevelSelection() {
+        launchAsReturningPlayer();
+        open(levelSelectionContentModuleFile);
+    }
+
+    /// The numbers on the page, without the total of stars.
+    std::vector<std::string> levels() const {
+        auto shown = texts();
+        shown.pop_back();
+        return shown;
+    }
+};
+
+TEST_F(LevelSelection, TheArrowsTurnPagesAndHideAtTheEnds) {
+    EXPECT_THAT(levels(), ElementsAre("1", "2", "3", "4", "5", "6", "7", "8"));
+    EXPECT_FALSE(hasButton("btNavigateLeft"));
+
+    const int count = PacksManager().getPack()->levelCount();
+    for (int first = 9; first <= count; first += 8) {
+        press("btNavigateRight");
+        EXPECT_EQ(levels().front(), concat(first));
+    }
+    EXPECT_EQ(levels().back(), concat(count));
+    EXPECT_FALSE(hasButton("btNavigateRight"));
+
+    press("btNavigateLeft");
+    EXPECT_TRUE(hasButton("btNavigateRight"));
+}
+
+TEST_F(LevelSelection, ASwipeThatBeginsOnALevelTurnsThePage) {
+    Button& start = button("btLevel3");
+    const Vec2 from = start.contentBounds().center();
+    host.drag(from, from - Vec2{120, 0}, 200);
+    settle();
+    ASSERT_TRUE(isTop<ContentLevelSelection>());
+    EXPECT_EQ(levels().front(), "9");
+    EXPECT_EQ(start.state(), ButtonState::Default);
+    EXPECT_TRUE(hasButton("btNavigateLeft"));
+}
+
+TEST_F(LevelSelection, AnyLevelCanBeChosenLockedOrNot) {
+    PacksManager().getPack()->setLevelLockedByIndex(11, true);
+    open(levelSelectionContentModuleFile);
+    press("btNavigateRight");
+    press("btLevel11");
+    EXPECT_FALSE(content<ContentLevelSelection>());
+    EXPECT_EQ(PacksManager().getPack()->getLevel()->index, 11);
+}
+
+TEST_F(LevelSelection, DamagedFilesAreReportedAndKeepThePlayerInTheMenus) {
+    relaunchWithout("Packs/Pack01/Level_02.json");
+    open(levelSelectionContentModuleFile);
+    press("btLevel2");
+    EXPECT_THAT(shownAlert().message, HasSubstr("level cannot be opened"));
+    pressAlertButton(host, "OK");
+    EXPECT_TRUE(isTop<ContentLevelSelection>());
+
+    relaunchWithout("Packs/Pack01.json");
+    open(levelSelectionContentModuleFile);
+    EXPECT_THAT(shownAlert().message, HasSubstr("pack cannot be opened"));
+    EXPECT_TRUE(isTop<ContentPackSelection>());
+    EXPECT_EQ(stack().numContents(), 1);
+}
+
+}  // namespace
+}  // namespace kw::test
