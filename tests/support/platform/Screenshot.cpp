@@ -1,8 +1,6 @@
 #include "support/platform/Screenshot.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 
 #include <cmath>
 #include <ostream>
@@ -35,20 +33,6 @@ double difference(Color a, Color b) {
 
 MATCHER_P2(IsNearColor, expected, tolerance, "looks like " + ::testing::PrintToString(expected)) {
     return difference(arg, expected) <= tolerance;
-}
-
-/// Keeps every library that is loaded now in memory for good. The graphics driver holds its caches
-/// in globals; unloaded with the window, they would look like leaks.
-void pinLoadedLibraries() {
-    std::vector<std::string> paths;
-    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
-        static_cast<decltype(paths)*>(list)->emplace_back(library->dlpi_name);
-        return 0;
-    };
-    dl_iterate_phdr(collect, &paths);
-    for (const std::string& path : paths) {
-        dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-    }
 }
 
 /// A window on one of SDL's video drivers; null takes the usual one.
@@ -108,7 +92,6 @@ struct HiddenWindow::Parts {
         if (!window->get()) window.emplace(nullptr, size);
         if (!window->get()) fail(concat("Cannot open a window: ", SDL_GetError()));
         display.emplace(window->get(), DisplayDef{.isVsynced = false});
-        pinLoadedLibraries();
     }
 
     std::optional<SdlWindow> window;
