@@ -2,7 +2,9 @@
 
 #include <initializer_list>
 
+#include "kwlibrary/KWContents/KWContentFeedback/KWContentFeedback.h"
 #include "kwlibrary/KWContents/KWContentLoading.h"
+#include "kwlibrary/KWInteraction/InteractionModules.h"
 #include "kwlibrary/commerce/CommerceModules.h"
 #include "kwlibrary/core/CoreModules.h"
 #include "kwlibrary/core/KWConfig.h"
@@ -49,12 +51,14 @@ void defineLibraryModules() {
     modules().redirections = libraryConfig().KWRequireConfig;
     defineCoreModules();
     defineServicesModules();
+    defineInteractionModules();
     defineCommerceModules();
     defineProgressionModules();
     defineWorldModules();
     defineWidgetModules();
     defineUiModules();
     defineContent<KWContentLoading>(KWContentLoading::kModulePath);
+    KWContentFeedback::defineModule();
 }
 
 void loadKWLibrary() {

@@ -6,6 +6,7 @@
 #include "game/HighscoreManager.h"
 #include "game/KWConfig/CommerceConfigs.h"
 #include "game/KWConfig/CoreConfigs.h"
+#include "game/KWConfig/EngagementConfigs.h"
 #include "game/KWConfig/KWAudioConfig.h"
 #include "game/KWConfig/ServicesConfigs.h"
 #include "game/KWStyleConfig.h"
@@ -29,8 +30,12 @@ void defineConfigurations() {
     defineServiceConfig(appTrackerConfig);
     defineServiceConfig(audioConfig);
     defineServiceConfig(creditsConfig);
+    defineServiceConfig(gameNetworkConfig);
+    defineServiceConfig(interactionConfig);
+    defineServiceConfig(localNotificationsConfig);
     defineServiceConfig(productsConfig);
     defineServiceConfig(promotionsConfig);
+    defineServiceConfig(ratingConfig);
     defineServiceConfig(remoteProductsConfig);
     defineServiceConfig(settingsConfig);
     defineServiceConfig(socialNetworkConfig);

@@ -2,12 +2,16 @@
 
 #include "game/Constants.h"
 #include "kwlibrary/KWLibrary.h"
+#include "kwlibrary/core/KWConfig.h"
+#include "kwlibrary/services/KWLocalNotifications.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/Device.h"
 
 namespace kw::game {
 
 namespace {
+
+constexpr double kReminderDelaySeconds = 6 * 24 * 60 * 60;
 
 void prepareDevice() {
     device().controls().setStatusBarVisible(false);
@@ -21,6 +25,17 @@ KWContentStack& showHomeScreen() {
     return *stack;
 }
 
+/// Whenever the player leaves, one reminder takes the place of all that was scheduled.
+void remindAfterLeaving(KWLocalNotifications& notifications, const LocalNotification& reminder) {
+    device().systemEvent.listen(
+        notifications, [&notifications, reminder](const SystemEvent& event) {
+            if (!event.isLeaving()) return;
+            notifications.clearBadge();
+            notifications.unregisterAll();
+            notifications.registerIfEnabled(reminder, kReminderDelaySeconds);
+        });
+}
+
 }  // namespace
 
 KWContentStack& startGame() {
@@ -30,8 +45,11 @@ KWContentStack& startGame() {
     require("GamePacksManager");
     require("HighscoreManager");
     prepareDevice();
-    require("kwlibrary.KWLocalNotifications");
-    return showHomeScreen();
+    KWLocalNotifications& notifications = KWLocalNotifications::shared();
+    const auto reminders = serviceConfigOrDefault<KWLocalNotificationsConfig>();
+    KWContentStack& stack = showHomeScreen();
+    remindAfterLeaving(notifications, reminders.BasicLocalNotification);
+    return stack;
 }
 
 }  // namespace kw::game

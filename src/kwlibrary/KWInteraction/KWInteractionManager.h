@@ -21,6 +21,9 @@ inline constexpr std::string_view kDisplayedMailDialogue = "displayedMailDialogu
 inline constexpr std::string_view kAcceptedMail = "acceptedMail";
 inline constexpr std::string_view kRefusedMail = "refusedMail";
 
+/// The interactions have a centre of their own, apart from the default one.
+using KWInteractionCenter = NotificationCenter;
+
 /// Decides when the player is interrupted, by the rules of `KWInteractionConfig`.
 ///
 ///     auto& interactions = KWInteractionManager::shared();
@@ -30,8 +33,8 @@ class KWInteractionManager : public Service<KWInteractionManager> {
 public:
     static constexpr std::string_view kModulePath = "kwlibrary.KWInteraction.KWInteractionManager";
 
-    /// Where the criteria listen. It is not the default centre.
-    NotificationCenter notificationCenter;
+    /// Where the criteria listen.
+    KWInteractionCenter notificationCenter;
 
     /// Replaces an interaction of that id, and takes over its usage values.
     void addInteraction(const std::string& id, InteractionConfig config);

@@ -2,7 +2,13 @@
 
 #include "kwlibrary/KWPluginWrappers/KWAppTracker.h"
 #include "kwlibrary/KWPluginWrappers/KWGoogleAnalytics.h"
+#include "kwlibrary/KWPluginWrappers/KWGooglePlus.h"
+#include "kwlibrary/KWPluginWrappers/KWNativeInfo.h"
 #include "kwlibrary/services/KWAnalytics.h"
+#include "kwlibrary/services/KWGameNetwork.h"
+#include "kwlibrary/services/KWInterAppCommunication.h"
+#include "kwlibrary/services/KWLocalNotifications.h"
+#include "kwlibrary/services/KWPush.h"
 #include "kwlibrary/services/KWTagsManager.h"
 
 namespace kw {
@@ -13,6 +19,12 @@ void defineServicesModules() {
     modules().define<KWTagsManager>();
     modules().define<KWGTM>();
     modules().define<KWAppTracker>();
+    modules().define<KWLocalNotifications>();
+    modules().define<KWPush>();
+    modules().define<KWInterAppCommunication>();
+    modules().define<KWGameNetwork>();
+    modules().define<KWNativeInfo>();
+    modules().define<KWGooglePlus>();
 }
 
 }  // namespace kw

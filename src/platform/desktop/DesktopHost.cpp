@@ -11,6 +11,7 @@
 
 #include "platform/base/Ascii.h"
 #include "platform/desktop/Accelerometer.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/Directories.h"
 #include "platform/desktop/StopSignals.h"
 #include "platform/desktop/UrlOpener.h"
@@ -154,6 +155,7 @@ void DesktopHost::printLine(std::string_view line) {
 void DesktopHost::engineDidStart() {
     parts_->window.setIcon(files().path(def_.iconFile, Directory::Resource));
     plugins().add(std::string(LocalStore::kPluginName), make<LocalStore>());
+    addDesktopServices(plugins());
 }
 
 void DesktopHost::setIdleTimer(bool isOn) {
