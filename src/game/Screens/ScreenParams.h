@@ -76,7 +76,7 @@ struct ShopRowSpec {
 struct ContentShopParams {
     /// The rows, or the module path of a list of them.
     std::variant<std::vector<ShopRowSpec>, std::string> data;
-    /// Called when the shop begins to close, and again when it has closed.
+    /// Called once, when the shop begins to close or is taken off the stack.
     std::function<void()> callback;
 };
 

@@ -19,6 +19,7 @@
 #include "game/Screens/ContentPause/ContentPause.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
+#include "game/Screens/ContentShop/ContentShop.h"
 #include "kwlibrary/KWLibrary.h"
 
 namespace kw::game {
@@ -76,6 +77,7 @@ void defineGameModules(const KWConfig& config) {
     defineProgression();
     definePlayScreens();
     defineMenuScreens();
+    defineShopModules();
 }
 
 }  // namespace kw::game

@@ -14,7 +14,7 @@ namespace {
 
 /// Ids are random, so that a new ledger never repeats one that the game remembers from an old one.
 constexpr std::size_t kIdBytes = 12;
-constexpr int kConfirmButton = 2;
+constexpr int kConfirmButton = 1;
 
 StoreTransaction failure(const std::string& productId, std::string reason, int errorType = 0) {
     return {.state = TransactionState::Failed,
@@ -132,8 +132,8 @@ void LocalStore::askToConfirm(const std::string& productId) {
         report({.state = TransactionState::Cancelled, .productIdentifier = productId});
     };
     alerts().show({.title = "Confirm Purchase",
-                   .message = "This item is free on this computer: no money is taken.",
-                   .buttons = {"Cancel", std::string(kConfirmLabel)},
+                   .message = "This item is free on this computer:\nno money is taken.",
+                   .buttons = {std::string(kConfirmLabel), "Cancel"},
                    .onComplete = whileAlive(onAnswer)});
 }
 

@@ -1,0 +1,111 @@
+#include "game/Screens/ContentShop/ContentShopStylesheet.h"
+
+#include "game/Colors.h"
+#include "game/Constants.h"
+#include "game/GeneralStylesheet.h"
+#include "kwlibrary/core/KWScreenDimensions.h"
+#include "platform/base/Format.h"
+
+namespace kw::game::ContentShopStylesheet {
+
+namespace {
+
+constexpr Color kTitleColor = {0.28, 0.26, 0.45, 1};
+constexpr Color kDescriptionColor = {1, 0.592, 0.412, 1};
+/// The colour of the gold tiles' inside.
+constexpr Color kGoldFill = {1, 243 / 255.0, 220 / 255.0, 1};
+constexpr double kBoxInset = 30;
+
+StyleAtlas stockAtlas() {
+    return styleAtlas(generalResourcesFolder, generalResourcesPath, "Stock-sheet");
+}
+
+ButtonStyle shortButton(const char* overImage, double fontSize) {
+    return stockAtlas().button("bt_short_notpressed", overImage,
+                               {.font = "helvetica",
+                                .fontSize = fontSize,
+                                .labelColor = {Colors::Black, Colors::DarkGrey},
+                                .labelYOffset = -1.5});
+}
+
+ImageSpec goldTile(std::string_view piece) {
+    return styleAtlas(tilesResourcesFolder, tilesResourcesPath, "Tiles-sheet")
+        .image(concat("boxgold_", piece));
+}
+
+BorderPiece goldEdge(std::string_view piece) {
+    return {.image = goldTile(piece),
+            .tiled = true,
+            .insetTop = kBoxInset,
+            .insetRight = kBoxInset,
+            .insetBottom = kBoxInset,
+            .insetLeft = kBoxInset};
+}
+
+}  // namespace
+
+StyleAtlas atlas() {
+    return styleAtlas(shopContentResourcesFolder, shopContentResourcesPath, "ContentShop-sheet");
+}
+
+BackgroundStyle Default() {
+    return {.color = Colors::BlackTransparent, .width = screenWidth(), .height = screenHeight()};
+}
+
+TextStyle TitleText() {
+    const TextStyle shadow{.font = kFont, .size = 20, .color = Colors::White.withAlpha(0.5)};
+    return {.font = kFont,
+            .size = shadow.size,
+            .color = kTitleColor,
+            .shadowStyle = shadow,
+            .shadowOffset = Vec2{1, 1}};
+}
+
+TextStyle CellDescription() {
+    return {.font = kBoldFont, .size = 10, .color = kDescriptionColor};
+}
+
+TextStyle Price() {
+    return {.font = kBoldFont, .size = 10, .color = Colors::White};
+}
+
+ButtonStyle Close() {
+    return GeneralStylesheet::CloseBox();
+}
+
+ButtonStyle BuyIAP() {
+    return atlas().button("bt_buywmoney_notpressed", "bt_buywmoney_pressed");
+}
+
+ButtonStyle BuyCredits() {
+    return shortButton("bt_short_pressed", 15);
+}
+
+ButtonStyle BuyFacebook() {
+    return stockAtlas().button("bt_buywshare_notpressed", "bt_buywshare_pressed");
+}
+
+ButtonStyle WatchVideo() {
+    return shortButton("bt_short_pressed", 14);
+}
+
+ButtonStyle UnavailableVideo() {
+    return shortButton("bt_short_notpressed", 14);
+}
+
+BorderStyle Gold() {
+    return {.topBorder = goldEdge("border_top"),
+            .bottomBorder = goldEdge("border_bot"),
+            .leftBorder = goldEdge("border_left"),
+            .rightBorder = goldEdge("border_right"),
+            .topLeftCorner = BorderPiece{goldTile("corner_topleft")},
+            .topRightCorner = BorderPiece{goldTile("corner_topright")},
+            .bottomRightCorner = BorderPiece{goldTile("corner_botright")},
+            .bottomLeftCorner = BorderPiece{goldTile("corner_botleft")}};
+}
+
+BoxStyle GoldBox() {
+    return {.color = kGoldFill, .inset = Inset::all(kBoxInset), .border = Gold};
+}
+
+}  // namespace kw::game::ContentShopStylesheet

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "kwlibrary/ui/Styles.h"
+
+namespace kw::game::ContentShopStylesheet {
+
+StyleAtlas atlas();
+
+/// Dims the screen beneath.
+BackgroundStyle Default();
+
+TextStyle TitleText();
+TextStyle CellDescription();
+TextStyle Price();
+
+ButtonStyle Close();
+ButtonStyle BuyIAP();
+// For kinds of row that the solution packs do not need.
+ButtonStyle BuyCredits();
+ButtonStyle BuyFacebook();
+ButtonStyle WatchVideo();
+ButtonStyle UnavailableVideo();
+
+BorderStyle Gold();
+BoxStyle GoldBox();
+
+}  // namespace kw::game::ContentShopStylesheet
