@@ -30,7 +30,7 @@ constexpr double kSolutionLabelYShare = 0.35;
 constexpr Vec2 kCounterShare = {0.2, 0.3};
 constexpr double kCounterOffsetY = 2;
 /// A wider count is shrunk to stay in its well.
-constexpr double kCounterMaxWidth = 33;
+constexpr double kCounterMaxWidth = 30;
 
 // The line of the goal and the moves.
 constexpr double kMovesLineYShare = 0.4;

@@ -3,8 +3,7 @@
 namespace kw::game {
 
 MovingCardGroup::MovingCardGroup(double cardScale)
-    : CardGroup({.width = 0, .height = 0, .offsetY = kCardGroupOffsetY * cardScale}),
-      cardScale_(cardScale) {}
+    : CardGroup({.width = 0, .height = 0, .offsetY = kCardGroupOffsetY * cardScale}) {}
 
 void MovingCardGroup::animateSelected() {
     selectedUnderlay_ = add<Group>();
@@ -14,7 +13,7 @@ void MovingCardGroup::animateSelected() {
         const auto light = selectedUnderlay_->insert(card->newHighlight());
         light->setPosition(getCardPosition(++slot));
         light->setFillColor(getColorBySuit(card->disc.suit)->color);
-        light->setScale(KScaleUnderlay * cardScale_);
+        light->setScale(KScaleUnderlay);
     }
 }
 

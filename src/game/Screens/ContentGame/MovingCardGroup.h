@@ -15,7 +15,6 @@ private:
     void animateSelected() override;
     void animateDeselected() override { removeNode(selectedUnderlay_); }
 
-    double cardScale_;
     Ref<Group> selectedUnderlay_;
 };
 
