@@ -12,6 +12,7 @@
 #include "kwlibrary/core/KWVersion.h"
 #include "kwlibrary/progression/ProgressionModules.h"
 #include "kwlibrary/services/ServicesModules.h"
+#include "kwlibrary/social/SocialModules.h"
 #include "kwlibrary/ui/UiModules.h"
 #include "kwlibrary/widgetLibrary/Widget.h"
 #include "kwlibrary/world/WorldModules.h"
@@ -52,6 +53,7 @@ void defineLibraryModules() {
     defineCoreModules();
     defineServicesModules();
     defineInteractionModules();
+    defineSocialModules();
     defineCommerceModules();
     defineProgressionModules();
     defineWorldModules();

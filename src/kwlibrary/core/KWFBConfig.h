@@ -27,6 +27,11 @@ struct KWFBConfig {
     /// A "%d" in its description stands for the score.
     ShareRecord shareScore;
     std::optional<std::string> appToken;
+    /// The Graph API's scheme and host. A link to a list's next page is followed only below it.
+    std::string graphAddress;
+    /// The maker's page, in the network's own app and on the web.
+    std::string pageAppLink;
+    std::string pageWebAddress;
 };
 
 }  // namespace kw

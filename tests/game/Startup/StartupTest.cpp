@@ -7,19 +7,13 @@
 #include "kwlibrary/core/KWDefaultContent.h"
 #include "kwlibrary/core/KWFBConfig.h"
 #include "kwlibrary/core/KWSettingsFile.h"
-#include "platform/services/SocialNetwork.h"
 #include "support/game/GameTest.h"
+#include "support/platform/ScriptedSocialNetwork.h"
 
 namespace kw::test {
 namespace {
 
 constexpr std::string_view kSettingsFile = "KWSettingsFile.json";
-
-struct InstallRecorder : SocialNetwork {
-    void publishInstall(const std::string& appId) override { installs.push_back(appId); }
-
-    std::vector<std::string> installs;
-};
 
 using StartupTest = GameTest;
 
@@ -59,7 +53,7 @@ TEST_F(StartupTest, SettingsThatCouldNotBeReadAreBackAtTheNextLaunch) {
 }
 
 TEST_F(StartupTest, LoadsTheLibraryInOrderAndReportsTheInstallOnce) {
-    const auto network = make<InstallRecorder>();
+    const auto network = make<ScriptedSocialNetwork>();
     host.plugins().add("facebook", network);
     setConfig(KWFBConfig{.appId = "1234"});
     launch();
