@@ -8,13 +8,25 @@
 #include "kwlibrary/commerce/KWShop.h"
 #include "kwlibrary/core/KWSettingsFile.h"
 #include "platform/scene/Stage.h"
+#include "platform/services/KWNGooglePlus.h"
 #include "platform/time/EventLoop.h"
+#include "support/platform/AddPlugin.h"
 
 namespace kw::test {
 namespace {
 
 using namespace game;
 using ::testing::ElementsAre;
+
+struct PlusOneButton : KWNGooglePlus {
+    void init(std::string_view) override {}
+    bool createPlusOneButton(Vec2, PlusOneSize, PlusOneAnnotation) override {
+        return isShown = true;
+    }
+    bool removePlusOneButton() override { return std::exchange(isShown, false); }
+
+    bool isShown = false;
+};
 
 using Home = MenuTest;
 using Settings = MenuTest;
@@ -71,6 +83,18 @@ TEST_F(Home, OnlyRemovingTheAdvertisementsTakesTheirButtonAway) {
     relaunch();
     settle();
     EXPECT_FALSE(hasButton("btRemoveAds"));
+}
+
+TEST_F(Home, ThePlusOneButtonShowsOnlyOverTheBareHomeScreen) {
+    const auto plusOne = addPlugin<PlusOneButton>(host);
+    launchAsReturningPlayer();
+    EXPECT_TRUE(plusOne->isShown);
+    press("btSettings");
+    EXPECT_FALSE(plusOne->isShown);
+    press("btBack");
+    EXPECT_TRUE(plusOne->isShown);
+    press("btPlay");
+    EXPECT_FALSE(plusOne->isShown);
 }
 
 TEST_F(Home, TheSocialPageFallsBackOnItsWebAddress) {

@@ -5,6 +5,7 @@
 #include "kwlibrary/commerce/KWProducts.h"
 #include "kwlibrary/commerce/KWShop.h"
 #include "platform/base/Format.h"
+#include "platform/base/Json.h"
 
 namespace kw::test {
 namespace {
@@ -100,7 +101,7 @@ TEST_F(PackSelection, LeavesOnlyOnceWhateverElseIsPressed) {
 
 TEST_F(PackSelection, ADamagedPackIsNeitherOpenedNorSold) {
     for (const int pack : {1, 2}) {
-        relaunchWithout(format("Packs/Pack%02d.json", pack));
+        replaceResource(host, format("Packs/Pack%02d.json", pack), std::nullopt);
         open(packSelectionContentModuleFile);
         tap(*shownButtons(*cell(pack), pack == 1 ? "Play" : "Get!").at(0));
         settle();
@@ -141,6 +142,24 @@ TEST_F(LevelSelection, TheArrowsTurnPagesAndHideAtTheEnds) {
     EXPECT_TRUE(hasButton("btNavigateRight"));
 }
 
+TEST_F(LevelSelection, AShortLastPageKeepsItsPlaceAndItsNeighbourOutOfSight) {
+    const Vec2 firstPlace = button("btLevel1").contentBounds().center();
+    const Value entries = Value::list();
+    for (int level = 1; level <= 9; ++level) {
+        entries.append(Value::record({{"filename", "Level_01.json"}, {"category", kCategoryHard}}));
+    }
+    replaceResource(host, "Packs/Pack01.json",
+                    json::encode(Value::record(
+                        {{"suits", 3}, {"levelsPath", "Packs/Pack01"}, {"levels", entries}})));
+    open(levelSelectionContentModuleFile);
+    const Button& neighbour = button("btLevel4");
+
+    press("btNavigateRight");
+    EXPECT_THAT(levels(), ElementsAre("9"));
+    EXPECT_NEAR((button("btLevel9").contentBounds().center() - firstPlace).length(), 0, 0.01);
+    EXPECT_LE(neighbour.contentBounds().xMax, screenLeft());
+}
+
 TEST_F(LevelSelection, ASwipeThatBeginsOnALevelTurnsThePage) {
     Button& start = button("btLevel3");
     const Vec2 from = start.contentBounds().center();
@@ -162,14 +181,13 @@ TEST_F(LevelSelection, AnyLevelCanBeChosenLockedOrNot) {
 }
 
 TEST_F(LevelSelection, DamagedFilesAreReportedAndKeepThePlayerInTheMenus) {
-    relaunchWithout("Packs/Pack01/Level_02.json");
-    open(levelSelectionContentModuleFile);
+    replaceResource(host, "Packs/Pack01/Level_02.json", "{}");
     press("btLevel2");
     EXPECT_THAT(shownAlert().message, HasSubstr("level cannot be opened"));
     pressAlertButton(host, "OK");
     EXPECT_TRUE(isTop<ContentLevelSelection>());
 
-    relaunchWithout("Packs/Pack01.json");
+    replaceResource(host, "Packs/Pack01.json", std::nullopt);
     open(levelSelectionContentModuleFile);
     EXPECT_THAT(shownAlert().message, HasSubstr("pack cannot be opened"));
     EXPECT_TRUE(isTop<ContentPackSelection>());

@@ -2,9 +2,11 @@
 
 #include "game/Constants.h"
 #include "game/GamePacksManager.h"
+#include "game/KWConfig/EngagementConfigs.h"
 #include "game/KWConfig/KWAudioConfig.h"
 #include "game/Screens/ContentGameOver/ContentGameOverStylesheet.h"
 #include "game/Screens/ScreenParts.h"
+#include "kwlibrary/KWInteraction/KWInteractionManager.h"
 #include "kwlibrary/core/KWTouchLocker.h"
 #include "kwlibrary/services/KWAnalytics.h"
 #include "platform/base/Format.h"
@@ -55,6 +57,11 @@ void displayUnlockAlert(const std::vector<int>& packIndexes) {
     }
     alerts().show(
         {.title = "Congratulations!", .message = unlockMessage(names), .buttons = {"Great!"}});
+}
+
+/// Asks for feedback if the rules say that it is time, and tells whether they did.
+bool displayRating(KWContentStack& stack) {
+    return KWInteractionManager::shared().perform(kFeedbackInteraction, {.contentStack = &stack});
 }
 
 }  // namespace
@@ -117,6 +124,7 @@ void ContentGameOver::addStars(int stars, double rowY) {
 
 void ContentGameOver::onStart() {
     Screen::onStart();
+    KWInteractionManager::shared().notificationCenter.notify(kPlayCountCriterion);
     const UnlockedPacks unlocked = PacksManager().updateUnlockPacks();
     if (!unlocked.byStars.empty()) displayUnlockAlert(unlocked.byStars);
 }
@@ -132,7 +140,9 @@ void ContentGameOver::enter() {
 }
 
 void ContentGameOver::onEntered() {
+    // The prompt comes second, so that a back-key handler of its own stands in front of this one.
     takeBackKey([this] { menuButtonEvent(); });
+    displayRating(contentStack());
 }
 
 void ContentGameOver::menuButtonEvent() {

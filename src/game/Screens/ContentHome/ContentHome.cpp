@@ -8,6 +8,7 @@
 #include "game/Screens/ContentHome/HomeEmblem.h"
 #include "game/Screens/FirstPlay.h"
 #include "game/Screens/ScreenParts.h"
+#include "kwlibrary/KWPluginWrappers/KWGooglePlus.h"
 #include "kwlibrary/commerce/KWCredits.h"
 #include "kwlibrary/commerce/KWProducts.h"
 #include "kwlibrary/commerce/KWShop.h"
@@ -28,6 +29,7 @@ constexpr double kTabMargin = 10;
 constexpr double kCornerMargin = 5;
 constexpr double kShopGap = 10;
 constexpr double kShopMargin = 11;
+constexpr Vec2 kPlusOneMargin = {75, 20};
 constexpr double kPlayBelowCenter = 40;
 constexpr double kPlayTextOffset = 25;
 /// How far beyond the screen's edge the buttons wait; the settings with the shop need more room.
@@ -149,9 +151,16 @@ void ContentHome::addSliding(const Ref<Button>& button, double startX) {
     slidingButtons_.push_back({insert(button), std::exchange(button->x, startX)});
 }
 
-void ContentHome::addGooglePlusButton() {}
+void ContentHome::addGooglePlusButton() {
+    const Vec2 corner = Vec2{screenRight(), screenBottom()} - kPlusOneMargin;
+    const Vec2 anchor = anchorOf(ReferencePoint::BottomRight);
+    KWGooglePlus::shared().newPlusOneButton(corner.x, corner.y, KWGooglePlus::ButtonSizeMedium,
+                                            KWGooglePlus::AnnotationTypeNone, anchor.x, anchor.y);
+}
 
-void ContentHome::removeGooglePlusButton() {}
+void ContentHome::removeGooglePlusButton() {
+    KWGooglePlus::shared().removePlusOneButton();
+}
 
 // Life cycle
 

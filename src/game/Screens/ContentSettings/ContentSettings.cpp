@@ -4,8 +4,8 @@
 #include "game/Screens/ContentSettings/ContentSettingsStylesheet.h"
 #include "game/Screens/ScreenParts.h"
 #include "kwlibrary/commerce/KWShop.h"
-#include "kwlibrary/core/KWSettingsFile.h"
 #include "kwlibrary/core/KWTouchLocker.h"
+#include "kwlibrary/services/KWLocalNotifications.h"
 #include "kwlibrary/ui/KWAudio.h"
 
 namespace kw::game {
@@ -40,7 +40,7 @@ void switchEffects(bool isOn) {
 
 void switchNotifications(bool isOn) {
     playSwitchSound(isOn);
-    KWSettings::shared().write("kKWLocalNotificationsEnabled", isOn);
+    KWLocalNotifications::shared().setEnableLocalNotifications(isOn);
     playSound(kSFXButton1);
 }
 
@@ -67,8 +67,7 @@ ContentSettings::ContentSettings(KWContentStack& contentStack, const Params& par
         {"btMusic", "Music", KWAudio::shared().getEnableBgm(), switchMusic},
         {"btSoundEffects", "Sound Effects", KWAudio::shared().getEnableSfx(), switchEffects},
         {"btNotifications", "Notifications",
-         KWSettings::shared().read("kKWLocalNotificationsEnabled") != Value(false),
-         switchNotifications}};
+         KWLocalNotifications::shared().getEnableLocalNotifications(), switchNotifications}};
     double rowY = centerY() - kFirstRowAboveCenter;
     for (const Switch& row : rows) {
         addSwitchRow(row, rowY);
