@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "kwlibrary/KWContents/KWContentFeedback/KWContentFeedback.h"
+#include "kwlibrary/KWAds/AdsModules.h"
 #include "kwlibrary/KWContents/KWContentLoading.h"
 #include "kwlibrary/KWInteraction/InteractionModules.h"
 #include "kwlibrary/commerce/CommerceModules.h"
@@ -55,6 +56,7 @@ void defineLibraryModules() {
     defineInteractionModules();
     defineSocialModules();
     defineCommerceModules();
+    defineAdsModules();
     defineProgressionModules();
     defineWorldModules();
     defineWidgetModules();

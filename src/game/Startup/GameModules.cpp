@@ -4,6 +4,7 @@
 #include "game/Constants.h"
 #include "game/GamePacksManager.h"
 #include "game/HighscoreManager.h"
+#include "game/KWConfig/AdsConfigs.h"
 #include "game/KWConfig/CommerceConfigs.h"
 #include "game/KWConfig/CoreConfigs.h"
 #include "game/KWConfig/EngagementConfigs.h"
@@ -27,6 +28,7 @@ namespace kw::game {
 namespace {
 
 void defineConfigurations() {
+    defineServiceConfig(adsConfig);
     defineServiceConfig(analyticsConfig);
     defineServiceConfig(appTrackerConfig);
     defineServiceConfig(audioConfig);
@@ -34,6 +36,7 @@ void defineConfigurations() {
     defineServiceConfig(gameNetworkConfig);
     defineServiceConfig(interactionConfig);
     defineServiceConfig(localNotificationsConfig);
+    defineServiceConfig(moreGamesConfig);
     defineServiceConfig(productsConfig);
     defineServiceConfig(promotionsConfig);
     defineServiceConfig(ratingConfig);

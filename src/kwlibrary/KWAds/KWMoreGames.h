@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "kwlibrary/KWAds/KWAdsMoreGames.h"
 #include "kwlibrary/core/KWRequire.h"
 #include "platform/base/Signal.h"
 
@@ -12,8 +13,8 @@ namespace kw {
 class Node;
 struct UrlRequest;
 
+/// Followed in time by `kMoreGamesClosedNotification`.
 inline constexpr std::string_view kMoreGamesOpenedNotification = "kMoreGamesOpenedNotification";
-inline constexpr std::string_view kMoreGamesClosedNotification = "kMoreGamesClosedNotification";
 
 struct KWMoreGamesConfig {
     static constexpr std::string_view kConfigName = "KWMoreGamesConfig";
