@@ -20,7 +20,6 @@ constexpr std::string_view kSellingCount = "sellingCount";
 }  // namespace
 
 void KWProducts::load() {
-    becomeCurrent();
     KWCredits::shared();
     if (const auto* config = serviceConfig<KWProductsConfig>()) {
         hasConfig_ = true;

@@ -50,7 +50,7 @@ public:
     virtual void refundProduct(const Product& product);
 
 protected:
-    /// Makes this the catalogue that `productCatalogue` gives.
+    /// Makes this the catalogue that `productCatalogue` gives, in place of `KWProducts`.
     void becomeCurrent();
 
     /// Changes the balances in memory only: all of them or, if it throws, none.

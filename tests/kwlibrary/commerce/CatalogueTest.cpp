@@ -111,7 +111,11 @@ TEST_F(Catalogue, AnswersForTheQuantitiesOfAProduct) {
 class DatabaseCatalogue : public CommerceTest {
 protected:
     DatabaseCatalogue() {
-        define([] { KWProductsDB::shared(); });
+        // Start-up loads the usual catalogue in any case, which must not take over.
+        define([] {
+            KWProductsDB::shared();
+            KWProducts::shared();
+        });
         KWProductsDB::shared().createDB(products());
     }
 };

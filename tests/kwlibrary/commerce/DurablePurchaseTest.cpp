@@ -22,10 +22,9 @@ protected:
 
     void startAfresh() {
         host.fileFault = {};
-        for (const std::string_view file :
-             {{kCreditsFile}, {kCountsFile}, LocalStore::kLedgerFile}) {
-            host.removeDocument(file);
-        }
+        host.removeDocument(kCreditsFile);
+        host.removeDocument(kCountsFile);
+        host.removeDocument(LocalStore::kLedgerFile);
         isInLedger = false;
         openShop();
     }
