@@ -6,6 +6,7 @@
 #include "game/KWConfig/KWAudioConfig.h"
 #include "game/Screens/ContentGameOver/ContentGameOverStylesheet.h"
 #include "game/Screens/ScreenParts.h"
+#include "kwlibrary/KWAds/KWAds.h"
 #include "kwlibrary/KWInteraction/KWInteractionManager.h"
 #include "kwlibrary/core/KWTouchLocker.h"
 #include "kwlibrary/services/KWAnalytics.h"
@@ -127,6 +128,7 @@ void ContentGameOver::onStart() {
     KWInteractionManager::shared().notificationCenter.notify(kPlayCountCriterion);
     const UnlockedPacks unlocked = PacksManager().updateUnlockPacks();
     if (!unlocked.byStars.empty()) displayUnlockAlert(unlocked.byStars);
+    KWAds::shared().showInterstitialIfNoCredits("GameOverScreen");
 }
 
 void ContentGameOver::enter() {

@@ -8,8 +8,9 @@
 #include "game/Screens/ContentHome/HomeEmblem.h"
 #include "game/Screens/FirstPlay.h"
 #include "game/Screens/ScreenParts.h"
+#include "kwlibrary/KWAds/KWAds.h"
+#include "kwlibrary/KWAds/KWMoreGames.h"
 #include "kwlibrary/KWPluginWrappers/KWGooglePlus.h"
-#include "kwlibrary/commerce/KWCredits.h"
 #include "kwlibrary/commerce/KWProducts.h"
 #include "kwlibrary/commerce/KWShop.h"
 #include "kwlibrary/core/KWConfig.h"
@@ -47,10 +48,6 @@ constexpr double kMoreGamesTime = 400;
 constexpr double kMoreGamesArmingTime = 1000;
 constexpr RandomWait kMoreGamesWait = {2, 10};
 
-bool hasNoAdsCredits() {
-    return KWCredits::shared().getCredits(kCreditNoAds) > 0;
-}
-
 Ref<Sprite> newMoreGamesSprite() {
     const StyleAtlas paths = Styles::atlas();
     const Atlas atlas = newImageSheet(paths.imageSheet, paths.sheetInfo);
@@ -77,7 +74,7 @@ Ref<ContentModule> ContentHome::newModule() {
 ContentHome::ContentHome(KWContentStack& contentStack, const Params& params)
     : Screen(contentStack, params.gameObjectNotifications), emblem_(add<HomeEmblem>(*this)) {
     addMoreGamesButton();
-    if (!hasNoAdsCredits()) addRemoveAdsButton();
+    if (!KWAds::shared().hasNoAdsCredits()) addRemoveAdsButton();
     addPlayButton();
     addBottomButtons();
     addGooglePlusButton();
@@ -166,6 +163,7 @@ void ContentHome::removeGooglePlusButton() {
 
 void ContentHome::onStart() {
     Screen::onStart();
+    if (!isFirstPlay()) KWAds::shared().showInterstitialIfNoCredits("HomeScreen");
     playSound(kBGMGame);
     purchases_ = KWNotification::shared().registerListener(kNotificationDidBuy, *this,
                                                            [this] { updateRemoveAdsButton(true); });
@@ -174,6 +172,7 @@ void ContentHome::onStart() {
 
 void ContentHome::onStop() {
     Screen::onStop();
+    KWAds::shared().ignorePendingInterstitial();
     removeGooglePlusButton();
     KWBackKeyListeners::shared().removeHomeBackKeyListener();
     purchases_.remove();
@@ -190,7 +189,7 @@ void ContentHome::onStartAnimations() {
     for (const SlidingButton& sliding : slidingButtons_) {
         // A purchase may arrive before the entrance is over, and then has the last word.
         const bool isRemoveAds = sliding.button == removeAdsButton_;
-        if (isRemoveAds && hasNoAdsCredits()) continue;
+        if (isRemoveAds && KWAds::shared().hasNoAdsCredits()) continue;
         transitionTo(*sliding.button,
                      {.time = kButtonsAnimations,
                       .delay = kButtonsDelay,
@@ -212,7 +211,7 @@ void ContentHome::scheduleMoreGamesAnimation() {
 
 void ContentHome::updateRemoveAdsButton(bool animated) {
     if (!removeAdsButton_) return;
-    const bool isHeld = hasNoAdsCredits();
+    const bool isHeld = KWAds::shared().hasNoAdsCredits();
     const double targetX = screenRight() + (isHeld ? kOffScreen : 0);
     const auto settle = [this, isHeld, targetX] {
         removeAdsButton_->x = targetX;
@@ -238,6 +237,7 @@ void ContentHome::playButtonEvent() {
 
 void ContentHome::settingsButtonEvent() {
     playSound(kSFXSettingsButton);
+    KWAds::shared().ignorePendingInterstitial();
     removeGooglePlusButton();
     contentStack().pushContentAndStart(
         settingsContentModuleFile,
@@ -256,6 +256,8 @@ void ContentHome::shopButtonEvent() {
 void ContentHome::moreGamesButtonEvent(const TouchEvent& release) {
     if (!isActive() || release.phase != TouchPhase::Ended) return;
     playSound(kSFXButton1);
+    KWAds::shared().ignorePendingInterstitial();
+    KWMoreGames::shared().open();
 }
 
 void ContentHome::facebookButtonEvent() {
