@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
+#include "kwlibrary/KWAds/modules/AdsModules.h"
 #include "kwlibrary/KWContents/KWContentFeedback/KWContentFeedback.h"
-#include "kwlibrary/KWAds/AdsModules.h"
 #include "kwlibrary/KWContents/KWContentLoading.h"
 #include "kwlibrary/KWInteraction/InteractionModules.h"
 #include "kwlibrary/commerce/CommerceModules.h"

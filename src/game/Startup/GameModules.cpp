@@ -16,11 +16,13 @@
 #include "game/Screens/ContentGameOver/ContentGameOver.h"
 #include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentLevelSelection/ContentLevelSelection.h"
+#include "game/Screens/ContentOffer/ContentOffer.h"
 #include "game/Screens/ContentPackSelection/ContentPackSelection.h"
 #include "game/Screens/ContentPause/ContentPause.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
-#include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/Screens/ContentShop/ContentShop.h"
+#include "game/Screens/ContentTutorial/ContentTutorial.h"
+#include "game/Screens/ContentVideoAd/ContentVideoAd.h"
 #include "kwlibrary/KWLibrary.h"
 
 namespace kw::game {
@@ -60,6 +62,11 @@ void definePlayScreens() {
     defineContentGame();
 }
 
+void defineOffers() {
+    defineContent<ContentOffer>(offerContentModuleFile);
+    defineContent<ContentVideoAd>(videoAdContentModuleFile);
+}
+
 void defineMenuScreens() {
     modules().define(homeContentModuleFile, ContentHome::newModule);
     defineContent<ContentSettings>(settingsContentModuleFile);
@@ -81,6 +88,7 @@ void defineGameModules(const KWConfig& config) {
     definePlayScreens();
     defineMenuScreens();
     defineShopModules();
+    defineOffers();
 }
 
 }  // namespace kw::game

@@ -26,11 +26,10 @@ constexpr std::string_view kBlockTags =
     " nav main aside figure ";
 
 constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
-    {"amp", "&"},   {"lt", "<"},     {"gt", ">"},     {"quot", "\""}, {"apos", "'"},
-    {"nbsp", " "},  {"copy", "©"},   {"reg", "®"},    {"trade", "™"}, {"euro", "€"},
-    {"pound", "£"}, {"ndash", "–"},  {"mdash", "—"},  {"lsquo", "‘"}, {"rsquo", "’"},
-    {"ldquo", "“"}, {"rdquo", "”"},  {"laquo", "«"},  {"raquo", "»"}, {"bull", "•"},
-    {"times", "×"}, {"hellip", "…"}, {"middot", "·"}};
+    {"amp", "&"},   {"lt", "<"},    {"gt", ">"},    {"quot", "\""},  {"apos", "'"},  {"nbsp", " "},
+    {"copy", "©"},  {"reg", "®"},   {"trade", "™"}, {"euro", "€"},   {"pound", "£"}, {"ndash", "–"},
+    {"mdash", "—"}, {"lsquo", "‘"}, {"rsquo", "’"}, {"ldquo", "“"},  {"rdquo", "”"}, {"laquo", "«"},
+    {"raquo", "»"}, {"bull", "•"},  {"times", "×"}, {"hellip", "…"}, {"middot", "·"}};
 
 bool isAmong(std::string_view names, const std::string& name) {
     return names.find(concat(" ", name, " ")) != kNowhere;
@@ -62,7 +61,8 @@ std::optional<std::string> entityNamed(std::string_view name) {
     const auto digits = name.substr(isHexadecimal ? 2 : 1);
     unsigned code = 0;
     const char* end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, code, isHexadecimal ? 16 : 10).ptr != end) return std::nullopt;
+    if (std::from_chars(digits.data(), end, code, isHexadecimal ? 16 : 10).ptr != end)
+        return std::nullopt;
     return utf8::encode(code);
 }
 
@@ -70,7 +70,8 @@ std::string decodeEntities(std::string_view text) {
     std::string decoded(takeUntil(text, "&"));
     while (!text.empty()) {
         const auto end = text.substr(0, kLongestEntity).find(';');
-        const auto character = end == kNowhere ? std::nullopt : entityNamed(text.substr(1, end - 1));
+        const auto character =
+            end == kNowhere ? std::nullopt : entityNamed(text.substr(1, end - 1));
         decoded += character.value_or("&");
         text.remove_prefix(character ? end + 1 : 1);
         decoded += takeUntil(text, "&");
@@ -101,7 +102,8 @@ Tag takeTag(std::string_view& html) {
     Tag tag{.isEnd = html.starts_with("</")};
     html.remove_prefix(tag.isEnd ? 2 : 1);
     tag.name = ascii::toLower(takeUntil(html, " \t\r\n/>"));
-    for (skipAny(html, " \t\r\n/"); !html.empty() && html.front() != '>'; skipAny(html, " \t\r\n/")) {
+    for (skipAny(html, " \t\r\n/"); !html.empty() && html.front() != '>';
+         skipAny(html, " \t\r\n/")) {
         const std::string name = ascii::toLower(takeUntil(html, " \t\r\n/>="));
         tag.attributes.emplace(name, decodeEntities(takeAttributeValue(html)));
     }
@@ -134,8 +136,8 @@ public:
     bool isFull() const { return written_ >= WebPage::kMaxTextBytes; }
 
     void write(std::string_view text) {
-        const std::string valid =
-            utf8::withoutInvalidBytes(text.substr(0, isFull() ? 0 : WebPage::kMaxTextBytes - written_));
+        const std::string valid = utf8::withoutInvalidBytes(
+            text.substr(0, isFull() ? 0 : WebPage::kMaxTextBytes - written_));
         for (const char c : valid) {
             if (ascii::isSpace(c)) {
                 owesSpace_ = !paragraph_.runs.empty();
@@ -199,7 +201,7 @@ private:
     }
 
     WebPage page_;
-    Paragraph paragraph_;
+    WebParagraph paragraph_;
     std::string link_;
     bool isBold_ = false;
     bool owesSpace_ = false;
@@ -244,7 +246,7 @@ WebPage WebPage::fromPlainText(std::string_view text) {
 
 std::string WebPage::text() const {
     std::string text;
-    for (const Paragraph& paragraph : paragraphs) {
+    for (const WebParagraph& paragraph : paragraphs) {
         if (!text.empty()) text += '\n';
         for (const TextRun& run : paragraph.runs) {
             text += run.text;

@@ -13,7 +13,7 @@ struct TextRun {
     bool isBold = false;
 };
 
-struct Paragraph {
+struct WebParagraph {
     std::vector<TextRun> runs;
     bool isHeading = false;
     /// A line break, not a new block, parts it from the paragraph above.
@@ -33,7 +33,7 @@ struct WebPage {
     /// A line for each paragraph.
     std::string text() const;
 
-    std::vector<Paragraph> paragraphs;
+    std::vector<WebParagraph> paragraphs;
 };
 
 }  // namespace kw

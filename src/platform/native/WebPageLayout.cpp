@@ -20,7 +20,7 @@ class Typesetter {
 public:
     explicit Typesetter(double width) : width_(width) {}
 
-    void add(const Paragraph& paragraph) {
+    void add(const WebParagraph& paragraph) {
         if (!pieces_.empty() && !paragraph.followsLineBreak) pen_.y += kParagraphGap;
         fontSize_ = paragraph.isHeading ? kHeadingSize : kBodySize;
         for (const TextRun& run : paragraph.runs) {
@@ -70,7 +70,7 @@ private:
 
 std::vector<PagePiece> layOutPage(const WebPage& page, double width) {
     Typesetter typesetter(width);
-    for (const Paragraph& paragraph : page.paragraphs) {
+    for (const WebParagraph& paragraph : page.paragraphs) {
         typesetter.add(paragraph);
     }
     return typesetter.finish();

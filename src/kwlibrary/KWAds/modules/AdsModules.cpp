@@ -1,4 +1,4 @@
-#include "kwlibrary/KWAds/AdsModules.h"
+#include "kwlibrary/KWAds/modules/AdsModules.h"
 
 #include "kwlibrary/KWAds/DummyNetworks.h"
 #include "kwlibrary/KWAds/KWAds.h"
