@@ -3,6 +3,7 @@
 #include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentPackSelection/ContentPackSelection.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
+#include "kwlibrary/KWAds/KWMoreGames.h"
 #include "kwlibrary/commerce/KWCredits.h"
 #include "kwlibrary/commerce/KWProducts.h"
 #include "kwlibrary/commerce/KWShop.h"
@@ -93,8 +94,25 @@ TEST_F(Home, ThePlusOneButtonShowsOnlyOverTheBareHomeScreen) {
     EXPECT_FALSE(plusOne->isShown);
     press("btBack");
     EXPECT_TRUE(plusOne->isShown);
+    press("btShop");
+    EXPECT_FALSE(plusOne->isShown);
+    pressBackKey();
+    EXPECT_TRUE(plusOne->isShown);
     press("btPlay");
     EXPECT_FALSE(plusOne->isShown);
+}
+
+TEST_F(Home, MoreGamesOpensOncePerReleaseAndNotOnACancelledTouch) {
+    launchAsReturningPlayer();
+    int timesOpened = 0;
+    KWNotification::shared().registerListener(kMoreGamesOpenedNotification, top(),
+                                              [&] { ++timesOpened; });
+    const Vec2 tab = button("btMoreGames").contentBounds().center();
+    host.touchDown(tab);
+    host.touchCancel(tab);
+    EXPECT_EQ(timesOpened, 0);
+    host.tap(tab);
+    EXPECT_EQ(timesOpened, 1);
 }
 
 TEST_F(Home, TheSocialPageFallsBackOnItsWebAddress) {
