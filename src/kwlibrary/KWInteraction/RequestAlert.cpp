@@ -32,8 +32,11 @@ void RequestAlert::show() const {
         const std::string_view hitLabel = answer(request, label);
         KWAnalytics::shared().sendEventHit(kFeedbackHitCategory, request.hitAction, hitLabel);
     };
-    alerts().show(
-        {.title = title, .message = message, .buttons = buttons, .onComplete = onComplete});
+    alerts().show({.title = title,
+                   .message = message,
+                   .buttons = buttons,
+                   .onComplete = onComplete,
+                   .defaultButton = static_cast<int>(buttons.size())});
 }
 
 std::optional<ErrorAlert> ErrorAlert::fromData(const Value& data) {

@@ -54,7 +54,7 @@ AlertView::AlertView(const AlertDef& alert, std::function<void(const AlertEvent&
 
     content->y = -bottom / 2;
     setCardSize({width + 2 * kPadding, bottom + 2 * kPadding});
-    choose(0);
+    choose(std::clamp(alert.defaultButton, 1, static_cast<int>(buttons_.size())) - 1);
 }
 
 Bounds AlertView::buttonBounds(int index) const {
@@ -67,8 +67,9 @@ double AlertView::addButtons(Group& content, const std::vector<std::string>& lab
     const int count = static_cast<int>(labels.size());
     double widest = 0;
     for (int index = 1; index <= count; ++index) {
-        buttons_.push_back(content.add<AlertButton>(
-            labels[index - 1], [this, index] { answer({AlertAction::Clicked, index}); }));
+        buttons_.push_back(content.add<AlertButton>(labels[index - 1], [this, index] {
+            answer({AlertAction::Clicked, index});
+        }));
         widest = std::max(widest, buttons_.back()->naturalWidth());
     }
 

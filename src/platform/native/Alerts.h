@@ -24,6 +24,8 @@ struct AlertDef {
     std::vector<std::string> buttons;
     /// Called once, when the player has closed the alert.
     std::function<void(const AlertEvent&)> onComplete;
+    /// The button that stands out at first, and that Enter would press.
+    int defaultButton = 1;
 };
 
 class AlertView;
