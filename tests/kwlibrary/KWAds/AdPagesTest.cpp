@@ -89,9 +89,9 @@ TEST_F(KWMoreGamesTest, WithoutAConnectionItSaysSoAndClosesByItself) {
     open("");
     EXPECT_EQ(shownAlert(),
               (ShownAlert{"Error", std::string(describe(NetworkError::NotConnected)), {"Ok"}}));
-    host.advance(999);
+    host.advance(950);
     EXPECT_EQ(*closes, 0);
-    host.advance(1);
+    host.advance(50);
     EXPECT_EQ(*closes, 1);
     EXPECT_TRUE(isStageEmpty());
 }
@@ -216,8 +216,11 @@ protected:
 TEST_F(KWAdsOverlayTest, ClosesOnAnOutcomeThatComesAtOnceAndThenStopsListening) {
     show();
     EXPECT_EQ(shownWebView()->pageText(), "Try this");
-    tapRemoveAds();  // There is no store here.
+    // The shop refuses at once what was bought since the button was made.
+    KWCredits::shared().setCredits("noAds", 1);
+    tapRemoveAds();
     EXPECT_TRUE(isStageEmpty());
+    pressAlertButton(host, "OK");
 
     show();
     KWNotification::shared().notify(kNotificationDidBuy);

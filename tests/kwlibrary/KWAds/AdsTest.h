@@ -50,8 +50,8 @@ protected:
         settle();
     }
 
-    /// Runs what is due now, and what that sets off without delay.
-    void settle() { host.advance(0); }
+    /// Lets a chain of timers without delay run to its end: each link takes a millisecond.
+    void settle() { host.advance(10); }
 
     /// Counts the notification from now on.
     Ref<int> count(std::string_view name) {

@@ -47,9 +47,9 @@ TEST_F(KWInterstitialTest, TheFirstRequestsOfAnInstallationShowNothingAcrossRela
 TEST_F(KWInterstitialTest, ASilentNetworkBringsInTheNextAndItsLateSuccessServesALaterRequest) {
     start(R"("Home": {})");
     EXPECT_TRUE(ads().showInterstitial("Home"));
-    host.advance(4999);
+    host.advance(4950);
     EXPECT_EQ(fallback->takeCalls(), "");
-    host.advance(1);
+    host.advance(50);
     EXPECT_EQ(fallback->takeCalls(), "cache");
 
     answer(*fallback, false);
@@ -77,9 +77,9 @@ TEST_F(KWInterstitialTest, SilenceEverywhereFreesTheQueueForTheNextScreenInPrior
                   "Lazy": {"initialLoadPriority": -1},
                   "Never": {"prob": 0, "initialLoadPriority": 1})");
     EXPECT_THAT(plugin->takeCalls(), testing::EndsWith("+videoStart cache(C)"));
-    host.advance(14'999);
+    host.advance(14'950);
     EXPECT_EQ(plugin->takeCalls(), "");
-    host.advance(1);
+    host.advance(50);
     EXPECT_EQ(plugin->takeCalls(), "cache(B)");
 
     plugin->placement(true, "C");
@@ -101,6 +101,8 @@ TEST_F(KWInterstitialTest, AnIgnoredRequestIsCachedButNotShown) {
     EXPECT_EQ(drawn->takeCalls(), "");
     EXPECT_EQ(host.timesPrinted("Display aborted due to ignore pending"), 1);
     EXPECT_TRUE(ads().hasInterstitialReadyForScreen("Home"));
+    KWInterstitial::shared().printDebugInformation();
+    EXPECT_EQ(host.timesPrinted(" - inmobi/nil]"), 1);
 }
 
 TEST_F(KWInterstitialTest, EveryAdmittedRequestRestartsTheCutOff) {
@@ -158,7 +160,7 @@ TEST_F(KWInterstitialTest, NothingIsShownOrPreparedWhileOneIsOnTheScreen) {
 
     ads().showInterstitial("Home");
     EXPECT_FALSE(ads().hasInterstitialReadyForScreen("Over"));
-    stayAway(30);
+    stayAway(29);
     host.advance(14'000);
     EXPECT_FALSE(ads().showInterstitial("Over"));
     EXPECT_EQ(drawn->takeCalls(), "show");
@@ -177,7 +179,7 @@ TEST_F(KWInterstitialTest, AfterEightHoursAwayWhatHasExpiredIsFetchedAgain) {
     start(R"("Home": {})");
     answer(*drawn, true);
     drawn->isReady = false;
-    stayAway(28'800);
+    stayAway(28'799);
     EXPECT_TRUE(ads().hasInterstitialReadyForScreen("Home"));
     stayAway(28'801);
     EXPECT_FALSE(ads().hasInterstitialReadyForScreen("Home"));

@@ -23,8 +23,8 @@ constexpr double kQuestionY = -72;
 constexpr double kWatchY = -20;
 constexpr double kLoneButtonY = 8;
 constexpr double kNopeY = 27;
-constexpr double kAllowanceLeft = -56;
-constexpr double kAllowanceY = 65;
+constexpr double kAllowanceLeft = -53;
+constexpr double kAllowanceY = 64;
 constexpr double kAllowanceLineHeight = 18;
 constexpr double kCounterGap = 10;
 /// Puts the counter's larger digit on the line's baseline.
