@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Stage.h"
 #include "platform/time/EventLoop.h"
+#include "platform/time/Turns.h"
 
 namespace kw {
 
@@ -52,6 +53,7 @@ Engine::~Engine() = default;
 
 void Engine::turn() {
     parts_->eventLoop.runDue();
+    turns().ended.emitGuarded();
     parts_->stage.releaseRemovedNodes();
 }
 
