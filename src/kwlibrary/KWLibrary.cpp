@@ -6,6 +6,7 @@
 #include "kwlibrary/KWContents/KWContentFeedback/KWContentFeedback.h"
 #include "kwlibrary/KWContents/KWContentLoading.h"
 #include "kwlibrary/KWInteraction/InteractionModules.h"
+#include "kwlibrary/achievements/AchievementsModules.h"
 #include "kwlibrary/commerce/CommerceModules.h"
 #include "kwlibrary/core/CoreModules.h"
 #include "kwlibrary/core/KWConfig.h"
@@ -55,6 +56,7 @@ void defineLibraryModules() {
     defineServicesModules();
     defineInteractionModules();
     defineSocialModules();
+    defineAchievementsModules();
     defineCommerceModules();
     defineAdsModules();
     defineProgressionModules();

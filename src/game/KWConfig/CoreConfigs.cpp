@@ -38,7 +38,10 @@ KWFBConfig socialNetworkConfig() {
     return {.appId = "",
             .permission = {"publish_stream", "user_likes", "friends_likes"},
             .shareInfo = shareRecord("I am playing Tovalo! Come and give it a try!"),
-            .shareScore = shareRecord("I just scored %d points on Tovalo! Can you beat me?")};
+            .shareScore = shareRecord("I just scored %d points on Tovalo! Can you beat me?"),
+            .graphAddress = "",
+            .pageAppLink = "",
+            .pageWebAddress = ""};
 }
 
 }  // namespace kw::game

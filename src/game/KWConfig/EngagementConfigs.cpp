@@ -57,4 +57,12 @@ KWGameNetworkConfig gameNetworkConfig() {
     return {.leaderboards = {{std::string(kLeaderboardTotalStars), {.gamecenterID = ""}}}};
 }
 
+KWAchievementsManagerConfig achievementsManagerConfig() {
+    return {.achievements = {}, .achievementsBufferSize = 0};
+}
+
+KWTweetIntentConfig tweetIntentConfig() {
+    return {.address = ""};
+}
+
 }  // namespace kw::game

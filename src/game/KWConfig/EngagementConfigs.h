@@ -4,8 +4,10 @@
 
 #include "kwlibrary/KWInteraction/KWInteractionConfig.h"
 #include "kwlibrary/KWInteraction/KWRatingConfig.h"
+#include "kwlibrary/achievements/KWAchievementsManager.h"
 #include "kwlibrary/services/KWGameNetwork.h"
 #include "kwlibrary/services/KWLocalNotifications.h"
+#include "kwlibrary/social/KWTwitter.h"
 
 namespace kw::game {
 
@@ -20,5 +22,8 @@ KWInteractionConfig interactionConfig();
 KWRatingConfig ratingConfig();
 KWLocalNotificationsConfig localNotificationsConfig();
 KWGameNetworkConfig gameNetworkConfig();
+/// This game has no achievements, and makes no manager.
+KWAchievementsManagerConfig achievementsManagerConfig();
+KWTweetIntentConfig tweetIntentConfig();
 
 }  // namespace kw::game

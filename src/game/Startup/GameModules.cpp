@@ -20,6 +20,7 @@
 #include "game/Screens/ContentPackSelection/ContentPackSelection.h"
 #include "game/Screens/ContentPause/ContentPause.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
+#include "game/Screens/ContentSettings/FacebookConnector.h"
 #include "game/Screens/ContentShop/ContentShop.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/Screens/ContentVideoAd/ContentVideoAd.h"
@@ -31,6 +32,7 @@ namespace {
 
 void defineConfigurations() {
     defineServiceConfig(adsConfig);
+    defineServiceConfig(achievementsManagerConfig);
     defineServiceConfig(analyticsConfig);
     defineServiceConfig(appTrackerConfig);
     defineServiceConfig(audioConfig);
@@ -46,6 +48,7 @@ void defineConfigurations() {
     defineServiceConfig(settingsConfig);
     defineServiceConfig(socialNetworkConfig);
     defineServiceConfig(tagsManagerConfig);
+    defineServiceConfig(tweetIntentConfig);
     defineServiceConfig(versionConfig);
 }
 
@@ -70,6 +73,7 @@ void defineOffers() {
 void defineMenuScreens() {
     modules().define(homeContentModuleFile, ContentHome::newModule);
     defineContent<ContentSettings>(settingsContentModuleFile);
+    modules().defineFunctions(FacebookConnector::kModulePath);
     defineContent<ContentTutorial>(tutorialContentModuleFile);
     defineContent<ContentPackSelection>(packSelectionContentModuleFile);
     defineContent<ContentLevelSelection>(levelSelectionContentModuleFile);

@@ -1,5 +1,4 @@
 #include "MenuTest.h"
-#include "game/Configs/SocialPageConfig.h"
 #include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentPackSelection/ContentPackSelection.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
@@ -7,6 +6,7 @@
 #include "kwlibrary/commerce/KWCredits.h"
 #include "kwlibrary/commerce/KWProducts.h"
 #include "kwlibrary/commerce/KWShop.h"
+#include "kwlibrary/core/KWFBConfig.h"
 #include "kwlibrary/core/KWSettingsFile.h"
 #include "platform/scene/Stage.h"
 #include "platform/services/KWNGooglePlus.h"
@@ -117,7 +117,7 @@ TEST_F(Home, MoreGamesOpensOncePerReleaseAndNotOnACancelledTouch) {
 
 TEST_F(Home, TheSocialPageFallsBackOnItsWebAddress) {
     for (const char* appLink : {"social://tovalo", ""}) {
-        setConfig(SocialPageConfig{.appLink = appLink, .webAddress = "https://example.org"});
+        setConfig(KWFBConfig{.pageAppLink = appLink, .pageWebAddress = "https://example.org"});
         launchAsReturningPlayer();
         press("btFacebook");
     }

@@ -1,6 +1,5 @@
 #include "game/Screens/ContentHome/ContentHome.h"
 
-#include "game/Configs/SocialPageConfig.h"
 #include "game/Constants.h"
 #include "game/KWConfig/KWAudioConfig.h"
 #include "game/Screens/ContentHome/ContentHomeConstants.h"
@@ -13,9 +12,8 @@
 #include "kwlibrary/KWPluginWrappers/KWGooglePlus.h"
 #include "kwlibrary/commerce/KWProducts.h"
 #include "kwlibrary/commerce/KWShop.h"
-#include "kwlibrary/core/KWConfig.h"
+#include "kwlibrary/social/KWFB.h"
 #include "platform/base/Format.h"
-#include "platform/system/Device.h"
 
 namespace kw::game {
 
@@ -56,10 +54,6 @@ Ref<Sprite> newMoreGamesSprite() {
     return newSprite(
         atlas.imageSheet,
         {{.name = kMoreGamesSequence, .frames = frames, .time = kMoreGamesTime, .loopCount = 1}});
-}
-
-bool openAddress(const std::string& address) {
-    return !address.empty() && device().controls().openUrl(address);
 }
 
 }  // namespace
@@ -262,8 +256,7 @@ void ContentHome::moreGamesButtonEvent(const TouchEvent& release) {
 
 void ContentHome::facebookButtonEvent() {
     playSound(kSFXButton1);
-    const auto page = serviceConfigOrDefault<SocialPageConfig>();
-    if (!openAddress(page.appLink)) openAddress(page.webAddress);
+    KWFB::shared().openKewrinFBPage();
 }
 
 void ContentHome::removeAdsButtonEvent() {

@@ -2,6 +2,7 @@
 
 #include "game/Constants.h"
 #include "game/Screens/ContentShop/ContentShopProductCell.h"
+#include "game/Screens/ContentShop/ContentShopShareCell.h"
 #include "game/Screens/ContentShop/ContentShopSoftCurrencyData.h"
 #include "game/Screens/ContentShop/ContentShopStylesheet.h"
 
@@ -86,6 +87,7 @@ void ContentShop::onDeactivate() {
 void defineShopModules() {
     defineContent<ContentShop>(shopContentModuleFile);
     defineShopRow<ContentShopProductCell>(ContentShopProductCell::kModulePath);
+    defineShopRow<ContentShopShareCell>(ContentShopShareCell::kModulePath);
     modules().defineValue(kSoftCurrencyDataPath, ContentShopSoftCurrencyData);
 }
 

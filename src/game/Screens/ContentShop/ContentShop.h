@@ -28,7 +28,7 @@ private:
     std::function<void()> callback_;
 };
 
-/// Defines the popup, its product row and the list of the solution packs.
+/// Defines the popup, its kinds of row and the list of the solution packs.
 void defineShopModules();
 
 }  // namespace kw::game

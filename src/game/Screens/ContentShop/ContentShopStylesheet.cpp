@@ -52,6 +52,10 @@ BackgroundStyle Default() {
     return {.color = Colors::BlackTransparent, .width = screenWidth(), .height = screenHeight()};
 }
 
+ImageSpec SharePlate() {
+    return stockAtlas().image("list_box");
+}
+
 TextStyle TitleText() {
     const TextStyle shadow{.font = kFont, .size = 20, .color = Colors::White.withAlpha(0.5)};
     return {.font = kFont,

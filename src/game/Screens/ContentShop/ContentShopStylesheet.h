@@ -9,6 +9,9 @@ StyleAtlas atlas();
 /// Dims the screen beneath.
 BackgroundStyle Default();
 
+/// What a share-to-buy row stands on.
+ImageSpec SharePlate();
+
 TextStyle TitleText();
 TextStyle CellDescription();
 TextStyle Price();

@@ -1,5 +1,7 @@
 #include "game/Screens/ContentShop/ShopRow.h"
 
+#include <algorithm>
+
 #include "game/Screens/ContentShop/ContentShopStylesheet.h"
 #include "kwlibrary/commerce/ProductCatalogue.h"
 #include "kwlibrary/core/Diagnostics.h"
@@ -22,21 +24,31 @@ std::string descriptionOf(const Product& product, const ShopRowParams& params) {
 
 }  // namespace
 
-ShopRow::ShopRow(const Params& params) : product(productCatalogue().getProduct(params.productId)) {
+ShopRow::Layout ShopRow::productLayout() {
+    return {.plate = ContentShopStylesheet::atlas().image("product_bg"),
+            .iconMargin = kIconMargin,
+            .buttonOffset = kButtonOffset};
+}
+
+ShopRow::ShopRow(const Params& params, const Layout& layout)
+    : product(productCatalogue().getProduct(params.productId)) {
     checkIn(product != nullptr, "ContentShop", "new", "no product is named " + params.productId);
 
-    const auto plate =
-        insert(KWStyle::newImage(ContentShopStylesheet::atlas().image("product_bg")));
-    plateRight_ = plate->width() / 2;
+    const double plateRight = insert(KWStyle::newImage(layout.plate))->width() / 2;
+    buttonRight_ = Vec2{plateRight, 0} + layout.buttonOffset;
 
     const auto icon = insert(KWStyle::newImage(params.image));
-    icon->x = -plateRight_ + kIconMargin + icon->width() / 2;
+    icon->x = -plateRight + layout.iconMargin + icon->width() / 2;
 
     description_ = insert(KWStyle::newText({.label = descriptionOf(*product, params),
                                             .style = ContentShopStylesheet::CellDescription,
                                             .x = icon->x + icon->width() / 2 + kTextGap,
                                             .anchorX = 0,
                                             .width = kDescriptionWidth}));
+    if (layout.descriptionCenterX) {
+        description_->x =
+            std::max(description_->x, *layout.descriptionCenterX - kDescriptionWidth / 2);
+    }
 }
 
 void ShopRow::update() {
@@ -56,7 +68,7 @@ void ShopRow::addCaption(const std::string& text, const StyleRef<TextStyle>& sty
 
 void ShopRow::addBuyButton(const KWStyle::ButtonParams& params) {
     buyButton = insert(KWStyle::newButton(params));
-    buyButton->setPosition(plateRight_ - buyButton->width() / 2 + kButtonOffset.x, kButtonOffset.y);
+    buyButton->setPosition(buttonRight_.x - buyButton->width() / 2, buttonRight_.y);
     update();
 }
 

@@ -40,8 +40,21 @@ public:
     Ref<Button> buyButton;
 
 protected:
+    struct Layout {
+        ImageSpec plate;
+        /// From the plate's left edge to the picture.
+        double iconMargin = 0;
+        /// The description begins beside the picture when this is absent, or would cover it.
+        std::optional<double> descriptionCenterX;
+        /// From the middle of the plate's right edge to that of the button's.
+        Vec2 buttonOffset;
+    };
+
+    /// The layout of the rows that sell.
+    static Layout productLayout();
+
     /// Throws when the catalogue has no such product.
-    explicit ShopRow(const Params& params);
+    explicit ShopRow(const Params& params, const Layout& layout = productLayout());
 
     /// Puts a second line under the description.
     void addCaption(const std::string& text, const StyleRef<TextStyle>& style);
@@ -50,7 +63,7 @@ protected:
 
 private:
     Ref<Label> description_;
-    double plateRight_ = 0;
+    Vec2 buttonRight_;
 };
 
 /// Defines the module of a kind of row, which is made as `T(params)`.
