@@ -49,6 +49,14 @@ void KWAsyncData::restoreLocalData() {
     }
 }
 
+void KWAsyncData::loadSavedData() {
+    data_ = Value::record();
+    for (const auto& [key, value] : KWTableToFile::loadPlayerData(config_.filename).entries()) {
+        data_.set(key.toString(), value);
+        if (!config_.staticFields) config_.dataNotifications.try_emplace(key.toString());
+    }
+}
+
 void KWAsyncData::hibernateData() {
     overwriteSavedData();
     clearLocalData();

@@ -51,6 +51,8 @@ public:
     bool overwriteSavedData() const;
     /// Clears the record, then stores and posts each key of the file.
     void restoreLocalData();
+    /// Replaces the record with the file's, and posts nothing.
+    void loadSavedData();
     /// Saves, then clears.
     void hibernateData();
 

@@ -74,7 +74,8 @@ Node* Stage::focus(TouchId id) const {
 }
 
 void Stage::deliverTouch(TouchPhase phase, TouchId id, Vec2 position) {
-    if (phase == TouchPhase::Began) fingers_[id] = {.start = position};
+    const bool hasRoom = isMultitouchOn || fingers_.empty();
+    if (phase == TouchPhase::Began && hasRoom) fingers_[id] = {.start = position};
     const auto found = fingers_.find(id);
     if (found == fingers_.end()) return;
     found->second.hasStrayed |= (position - found->second.start).length() > kTapReach;

@@ -24,6 +24,9 @@ public:
     HandledSignal<const TouchEvent&> touch;
     HandledSignal<const TapEvent&> tap;
 
+    /// While off, a finger that lands beside another is ignored until it lifts.
+    bool isMultitouchOn = true;
+
     /// Sends the rest of one touch to `node` alone, wherever it moves.
     void setFocus(Node& node, TouchId id);
     /// Sends every touch to `node` alone until released, later touches too. Only the overlay still

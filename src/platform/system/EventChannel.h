@@ -29,4 +29,19 @@ inline EventChannel& eventChannel() {
     return facility<EventChannel>();
 }
 
+/// The program-wide events that are a struct, whose type stands for their name:
+/// `globalEvents<LivesEvent>().listen(*this, &Hud::showLives)`.
+template <class Event>
+Signal<const Event&>& globalEvents() {
+    struct Channel : virtual Object {
+        Signal<const Event&> signal;
+    };
+    return facility<Channel>().signal;
+}
+
+template <class Event>
+void dispatchGlobal(const Event& event) {
+    globalEvents<Event>().emit(event);
+}
+
 }  // namespace kw
