@@ -12,6 +12,7 @@
 #include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWRegister.h"
 #include "kwlibrary/core/KWVersion.h"
+#include "kwlibrary/kits/KitsModules.h"
 #include "kwlibrary/progression/ProgressionModules.h"
 #include "kwlibrary/services/ServicesModules.h"
 #include "kwlibrary/social/SocialModules.h"
@@ -61,6 +62,7 @@ void defineLibraryModules() {
     defineAdsModules();
     defineProgressionModules();
     defineWorldModules();
+    defineKitsModules();
     defineWidgetModules();
     defineUiModules();
     defineContent<KWContentLoading>(KWContentLoading::kModulePath);

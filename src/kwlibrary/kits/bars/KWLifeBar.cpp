@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kwlibrary/ui/KWStyle.h"
+#include "platform/base/Format.h"
 
 namespace kw {
 namespace {
@@ -42,7 +43,8 @@ AnimatedPair pairOf(LifeBarAnimation kind) {
 }
 
 double scaleOnAxis(double orientation, double fullScale, double percent) {
-    const double scale = std::abs(orientation) >= kLeastOrientation ? percent * fullScale : fullScale;
+    const double scale =
+        std::abs(orientation) >= kLeastOrientation ? percent * fullScale : fullScale;
     return scale == 0 ? kEmptyScale : scale;
 }
 
