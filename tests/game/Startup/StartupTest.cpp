@@ -59,15 +59,17 @@ TEST_F(StartupTest, LoadsTheLibraryInOrderAndReportsTheInstallOnce) {
     launch();
     const std::vector<std::string> loaded = modules().loadOrder();
     auto position = loaded.begin();
-    for (const char* name : {"KWRequire", "KWUtil", "KWMath", "KWScreenDimensions", "KWDevices",
-                             "KWLoadingScreen", "KWSettingsFile", "KWTableToFile", "KWVersion",
-                             "KWLogger", "KWRegister", "KWCache", "KWDebug"}) {
+    for (const char* name :
+         {"KWRequire", "KWUtil", "KWMath", "KWScreenDimensions", "KWDevices", "KWLoadingScreen",
+          "KWSettingsFile", "KWTableToFile", "KWVersion", "KWLogger", "KWRegister", "KWCache",
+          "KWDebug", "KWFB", "KWAchievementsManager", "KWAchievementsReporter"}) {
         position = std::find(position, loaded.end(), concat("kwlibrary.", name));
         ASSERT_NE(position, loaded.end()) << name;
     }
     loadKWLibrary();
     EXPECT_EQ(modules().loadOrder(), loaded);
     EXPECT_THAT(network->installs, ::testing::ElementsAre("1234"));
+    EXPECT_THAT(network->calls, ::testing::IsEmpty());
 }
 
 TEST_F(StartupTest, GoesOnPastAModuleThatFailsAndShowsTheDefaultContentForABrokenHome) {
