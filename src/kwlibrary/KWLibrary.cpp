@@ -13,6 +13,7 @@
 #include "kwlibrary/core/KWRegister.h"
 #include "kwlibrary/core/KWVersion.h"
 #include "kwlibrary/kits/KitsModules.h"
+#include "kwlibrary/old/OldModules.h"
 #include "kwlibrary/progression/ProgressionModules.h"
 #include "kwlibrary/services/ServicesModules.h"
 #include "kwlibrary/social/SocialModules.h"
@@ -65,6 +66,7 @@ void defineLibraryModules() {
     defineKitsModules();
     defineWidgetModules();
     defineUiModules();
+    defineOldModules();
     defineContent<KWContentLoading>(KWContentLoading::kModulePath);
     KWContentFeedback::defineModule();
 }

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "kwlibrary/commerce/ProductCatalogue.h"
+#include "kwlibrary/commerce/ProductRows.h"
 #include "kwlibrary/core/KWRequire.h"
-#include "platform/storage/ObjectStore.h"
 
 namespace kw {
 
@@ -31,22 +31,11 @@ public:
     int getPurchaseCount(const Product& product) override;
 
 private:
-    struct StoredProduct {
-        Ref<Product> product;
-        Value row;
-        bool hasUnsavedCount = false;
-    };
-
     void load() override;
     void setPurchaseCount(const Product& product, int count) override;
     bool saveCounts() override;
 
-    Ref<Product> findStored(std::string_view attribute, std::string_view value);
-    StoredProduct* storedEntryOf(const Product& product);
-
-    std::optional<ObjectStore> store_;
-    /// The rows that have been handed out, by row id.
-    std::map<Value, StoredProduct> stored_;
+    std::optional<ProductRows> rows_;
     std::map<std::string, Ref<Product>, std::less<>> temporary_;
     std::map<std::string, int> temporaryCounts_;
 };

@@ -36,6 +36,8 @@ public:
     void check(bool dontSave = false);
     /// Applies `times` periods, within the bounds.
     void update(double times = 1, bool dontSave = false);
+    /// Starts a period now, without applying those that have passed.
+    void startPeriod(bool dontSave);
 
     /// Negative when a period is overdue.
     double timeToUpdate() const;
@@ -65,7 +67,6 @@ public:
 
 private:
     const std::string& credit() const;
-    void startPeriod(bool dontSave);
 };
 
 }  // namespace kw

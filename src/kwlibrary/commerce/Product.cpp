@@ -29,9 +29,7 @@ std::optional<double> firstAmountOf(std::string_view name, const CreditList& cre
 }  // namespace
 
 bool Product::alreadyBoughtProduct() const {
-    if (purchaseCredits.empty()) return getPurchaseCount() > 0;
-    return std::all_of(purchaseCredits.begin(), purchaseCredits.end(),
-                       [](const CreditEntry& entry) { return balanceOf(entry) != 0; });
+    return productCatalogue().alreadyBoughtProduct(*this);
 }
 
 bool Product::hasEnoughChargedCredits() const {

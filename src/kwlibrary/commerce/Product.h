@@ -42,7 +42,7 @@ struct Product {
     bool productIsIAP() const { return productId.has_value(); }
     bool productIsCreditPurchaseable() const { return chargeCredits.has_value(); }
 
-    /// None of its purchase credits stands at zero; without any, it was bought at least once.
+    /// As the catalogue sees it: see `ProductCatalogue::alreadyBoughtProduct`.
     bool alreadyBoughtProduct() const;
     /// The player can pay its price in credits.
     bool hasEnoughChargedCredits() const;

@@ -109,6 +109,14 @@ void ProductCatalogue::chargeCreditsForProduct(const Product& product) {
     KWCredits::shared().saveCredits();
 }
 
+bool ProductCatalogue::alreadyBoughtProduct(const Product& product) {
+    const CreditList& credits = product.purchaseCredits;
+    if (credits.empty()) return getPurchaseCount(product) > 0;
+    return std::all_of(credits.begin(), credits.end(), [](const CreditEntry& entry) {
+        return KWCredits::shared().getCredits(entry.name) != 0;
+    });
+}
+
 void ProductCatalogue::resetPurchaseCount(const Product& /*product*/) {
     failUnsupported("resetPurchaseCount");
 }

@@ -41,6 +41,8 @@ public:
     static void purchaseCreditsForProduct(const Product& product);
     static void chargeCreditsForProduct(const Product& product);
 
+    /// None of its purchase credits stands at zero; without any, it was bought at least once.
+    virtual bool alreadyBoughtProduct(const Product& product);
     virtual int getPurchaseCount(const Product& product) = 0;
 
     // A catalogue that cannot do these throws.

@@ -22,13 +22,6 @@ constexpr std::string_view kName = "KWAnalytics";
 constexpr std::string_view kLoggedInstall = "kLoggedInstall";
 constexpr double kFullSampleRate = 100;
 
-std::optional<std::string> keyForStore(const AnalyticsKeys& keys) {
-    if (KWStore().google) return keys.android;
-    if (KWStore().apple) return keys.iOS;
-    if (KWStore().amazon) return keys.amazon;
-    return std::nullopt;
-}
-
 std::string_view storeLabel() {
     if (KWStore().google) return "Google";
     return KWStore().amazon ? "Amazon" : "Apple";
@@ -42,6 +35,13 @@ std::string segmentLabel(const std::vector<double>& bounds, double value) {
 }
 
 }  // namespace
+
+std::optional<std::string> AnalyticsKeys::forStore() const {
+    if (KWStore().google) return android;
+    if (KWStore().apple) return iOS;
+    if (KWStore().amazon) return amazon;
+    return std::nullopt;
+}
 
 void KWAnalytics::load() {
     web_ = configKW().debug ? newPrintingAnalytics() : refTo(KWGoogleAnalytics::shared());
@@ -58,7 +58,7 @@ void KWAnalytics::load() {
 }
 
 void KWAnalytics::startTracker(const AnalyticsKeys& propertyId, const std::string& url) {
-    if (const auto id = keyForStore(propertyId)) web_->newTracker(*id);
+    if (const auto id = propertyId.forStore()) web_->newTracker(*id);
     // The settings store is what loads this module, so it cannot be asked until that is over.
     delayedCall(*this, 0, [this] { logInstallOnce(); });
     if (!url.empty()) network().request({.url = url}, whileAlive(&KWAnalytics::applyRemoteConfig));
@@ -73,7 +73,7 @@ void KWAnalytics::startAppAnalytics(const std::optional<AnalyticsKeys>& apiKey) 
         return;
     }
     app_ = library;
-    if (const auto key = keyForStore(*apiKey); key && !key->empty()) app_->init(*key);
+    if (const auto key = apiKey->forStore(); key && !key->empty()) app_->init(*key);
 }
 
 void KWAnalytics::logInstallOnce() {
@@ -157,7 +157,7 @@ void KWAnalytics::sendErrorHit(std::string_view description) {
 }
 
 void KWAnalytics::logEvent(std::string_view name, const Value& params) {
-    if (app_) app_->logEvent(name, params);
+    if (app_) appEventRoute().logEvent(*app_, name, params);
 }
 
 void KWAnalytics::dispatchLocalHits() {

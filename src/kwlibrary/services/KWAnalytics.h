@@ -21,6 +21,9 @@ struct AnalyticsKeys {
     std::string iOS;
     std::string android;
     std::string amazon;
+
+    /// That of the store which this build targets, if it targets one.
+    std::optional<std::string> forStore() const;
 };
 
 struct KWAnalyticsConfig {

@@ -18,7 +18,7 @@ void stretchAlongScreenAxes(Node& image, const BorderPiece& piece) {
     if (piece.height) (isTurned ? image.xScale : image.yScale) = *piece.height / bounds.height();
 }
 
-Ref<Node> newPiece(const BorderPiece& piece) {
+Ref<Node> newPiece(const BorderPiece& piece, PieceStretcher stretch) {
     const auto node = explained("ERROR : KWStyle : newBorder - cant find border image", [&] {
         if (piece.tiled) {
             return Ref<Node>(newTiledImage({.image = piece.image,
@@ -27,7 +27,7 @@ Ref<Node> newPiece(const BorderPiece& piece) {
                                             .tiling = piece.tiling}));
         }
         auto image = newImage(piece.image);
-        if (piece.scaled) stretchAlongScreenAxes(*image, piece);
+        if (piece.scaled) stretch(*image, piece);
         return image;
     });
     node->setScale(node->xScale * piece.xScale, node->yScale * piece.yScale);
@@ -46,24 +46,24 @@ double alongEdge(double span, double length, double insetBefore, double insetAft
     return 0;
 }
 
-Ref<Node> newHorizontalEdge(BorderPiece piece, Size size, Side side) {
+Ref<Node> newHorizontalEdge(BorderPiece piece, Size size, PieceStretcher stretch, Side side) {
     if (!piece.width) piece.width = size.width - piece.insetLeft - piece.insetRight;
-    auto edge = newPiece(piece);
+    auto edge = newPiece(piece, stretch);
     edge->setPosition(alongEdge(size.width, *piece.width, piece.insetLeft, piece.insetRight),
                       flush(side, size.height, edge->contentHeight()));
     return edge;
 }
 
-Ref<Node> newVerticalEdge(BorderPiece piece, Size size, Side side) {
+Ref<Node> newVerticalEdge(BorderPiece piece, Size size, PieceStretcher stretch, Side side) {
     if (!piece.height) piece.height = size.height - piece.insetTop - piece.insetBottom;
-    auto edge = newPiece(piece);
+    auto edge = newPiece(piece, stretch);
     edge->setPosition(flush(side, size.width, edge->contentWidth()),
                       alongEdge(size.height, *piece.height, piece.insetTop, piece.insetBottom));
     return edge;
 }
 
-Ref<Node> newCorner(const BorderPiece& piece, Size size, Side xSide, Side ySide) {
-    auto corner = newPiece(piece);
+Ref<Node> newCorner(const BorderPiece& piece, Size size, PieceStretcher stretch, Side xSide, Side ySide) {
+    auto corner = newPiece(piece, stretch);
     corner->setPosition(flush(xSide, size.width, corner->contentWidth(),
                               xSide == kBefore ? piece.insetLeft : piece.insetRight),
                         flush(ySide, size.height, corner->contentHeight(),
@@ -82,24 +82,27 @@ Ref<Node> newBoxBackground(const BoxStyle& style, Size size) {
 
 }  // namespace
 
-Ref<Group> newBorder(const BorderParams& params) {
-    const auto style = styleOf(params, kBorder, "newBorder");
-    const Size size = {params.width, params.height};
+Ref<Group> internal::assembleBorder(const BorderStyle& style, Size size, PieceStretcher stretch) {
     auto border = make<Group>();
     border->add<Rect>({.width = size.width, .height = size.height})->isVisible = false;
 
     const auto add = [&](const std::optional<BorderPiece>& piece, auto newNode, auto... sides) {
-        if (piece) border->insert(newNode(*piece, size, sides...));
+        if (piece) border->insert(newNode(*piece, size, stretch, sides...));
     };
-    add(style->topBorder, newHorizontalEdge, kBefore);
-    add(style->bottomBorder, newHorizontalEdge, kAfter);
-    add(style->leftBorder, newVerticalEdge, kBefore);
-    add(style->rightBorder, newVerticalEdge, kAfter);
-    add(style->topLeftCorner, newCorner, kBefore, kBefore);
-    add(style->topRightCorner, newCorner, kAfter, kBefore);
-    add(style->bottomRightCorner, newCorner, kAfter, kAfter);
-    add(style->bottomLeftCorner, newCorner, kBefore, kAfter);
+    add(style.topBorder, newHorizontalEdge, kBefore);
+    add(style.bottomBorder, newHorizontalEdge, kAfter);
+    add(style.leftBorder, newVerticalEdge, kBefore);
+    add(style.rightBorder, newVerticalEdge, kAfter);
+    add(style.topLeftCorner, newCorner, kBefore, kBefore);
+    add(style.topRightCorner, newCorner, kAfter, kBefore);
+    add(style.bottomRightCorner, newCorner, kAfter, kAfter);
+    add(style.bottomLeftCorner, newCorner, kBefore, kAfter);
+    return border;
+}
 
+Ref<Group> newBorder(const BorderParams& params) {
+    auto border = assembleBorder(*styleOf(params, kBorder, "newBorder"),
+                                 {params.width, params.height}, stretchAlongScreenAxes);
     border->setPosition(params.x, params.y);
     return border;
 }

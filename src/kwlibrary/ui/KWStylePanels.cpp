@@ -88,19 +88,23 @@ Ref<Holder> newHolder(const HolderParams& params) {
     return holder;
 }
 
-Ref<LevelBar> newLevelBar(const LevelBarParams& params) {
-    const auto style = styleOf(params, kLevelBar, "newLevelBar");
+Ref<LevelBar> internal::assembleLevelBar(const LevelBarStyle& style, const LevelBarParams& params) {
     auto bar = make<LevelBar>(
-        {.label = newText({.style = style->text}),
-         .background = newPart(style->background, "newLevelBar - Cant find level bar background"),
-         .fill = newPart(style->fill, "newLevelBar - Cant find level bar fill"),
-         .mask = newMask(style->mask),
+        {.label = newText({.style = style.text}),
+         .background = newPart(style.background, "newLevelBar - Cant find level bar background"),
+         .fill = newPart(style.fill, "newLevelBar - Cant find level bar fill"),
+         .mask = newMask(style.mask),
          .levelStringFormat = params.levelStringFormat,
          .barOffset = {params.xOffset, params.yOffset},
          .minX = params.minX,
          .maxX = params.maxX});
     bar->setPosition(params.x, params.y);
     bar->setLevelString(params.initialLevel);
+    return bar;
+}
+
+Ref<LevelBar> newLevelBar(const LevelBarParams& params) {
+    auto bar = assembleLevelBar(*styleOf(params, kLevelBar, "newLevelBar"), params);
     bar->setPercentComplete({.percent = params.initialPercent, .notAnimated = true});
     return bar;
 }

@@ -15,13 +15,10 @@ ScrollListParams listParams(const TableViewParams& params, const TableViewStyle&
             .initialFocus = params.initialFocus,
             .disableFocus = params.disableFocus || style.disableFocus,
             .disableLazy = params.disableLazy,
-            .xOffset = style.xOffset,
-            .yOffset = style.yOffset,
             .leftBorder = params.leftBorder ? params.leftBorder : style.leftBorder,
             .rightBorder = params.rightBorder ? params.rightBorder : style.rightBorder,
             .topBorder = params.topBorder ? params.topBorder : style.topBorder,
             .bottomBorder = params.bottomBorder ? params.bottomBorder : style.bottomBorder,
-            .scrollMaskFile = style.mask,
             .sectionHeaderCallback = params.sectionHeaderCallback,
             .sectionSizeCallback = params.sectionSizeCallback,
             .headerPreviousOffSet = style.headerPreviousOffSet,
@@ -30,19 +27,26 @@ ScrollListParams listParams(const TableViewParams& params, const TableViewStyle&
 
 }  // namespace
 
-Ref<ScrollList> newTableView(const TableViewParams& params) {
-    const auto style = styleOf(params, kTableView, "newTableView");
-    if (!style->orientation) {
-        check(!style->maskX && !style->maskY,
+Ref<ScrollList> internal::assembleList(const TableViewStyle& style, ScrollListParams params) {
+    if (!style.orientation) {
+        check(!style.maskX && !style.maskY,
               "ERROR : KWStyle : newTableView - the style places a mask but has no orientation");
         return nullptr;
     }
-    auto list = *style->orientation == ListOrientation::Horizontal
-                    ? KWScrollList::newHorizontalScrollList(listParams(params, *style))
-                    : KWScrollList::newVerticalScrollList(listParams(params, *style));
-    list->maskX = style->maskX.value_or(list->maskX);
-    list->maskY = style->maskY.value_or(list->maskY);
+    params.xOffset = style.xOffset;
+    params.yOffset = style.yOffset;
+    params.scrollMaskFile = style.mask;
+    auto list = *style.orientation == ListOrientation::Horizontal
+                    ? KWScrollList::newHorizontalScrollList(std::move(params))
+                    : KWScrollList::newVerticalScrollList(std::move(params));
+    list->maskX = style.maskX.value_or(list->maskX);
+    list->maskY = style.maskY.value_or(list->maskY);
     return list;
+}
+
+Ref<ScrollList> newTableView(const TableViewParams& params) {
+    const auto style = styleOf(params, kTableView, "newTableView");
+    return assembleList(*style, listParams(params, *style));
 }
 
 Ref<const CellStyle> getCellStyle(const StyleRef<CellStyle>& style,

@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::string_view kModuleName = "KWStyle";
 
-std::string identityOf(const void* object) {
-    return object ? format("table: 0x%x", reinterpret_cast<std::uintptr_t>(object)) : "nil";
-}
-
 /// The sheet that a module holds, sharing the module's life; null when it holds none.
 Ref<const StyleSheet> sheetIn(const Ref<Module>& module) {
     const auto* holder = dynamic_cast<const ValueModule<StyleSheet>*>(module.get());
@@ -29,23 +25,34 @@ void Engine::load() {
 }
 
 void configureDefaultStyleSheet(const StyleSheetRef& pathOrSheet) {
-    constexpr std::string_view kFunction = "configureDefaultStyleSheet";
-    const bool isNamed = !std::holds_alternative<std::monostate>(pathOrSheet);
-    auto sheet = isNamed ? internal::findSheet(pathOrSheet, kFunction) : nullptr;
-    checkIn(sheet != nullptr, kModuleName, kFunction,
-            "expected a table or a path, got nil instead");
-    Engine::shared().defaultSheet = std::move(sheet);
+    Engine::shared().defaultSheet = internal::sheetToConfigure(pathOrSheet);
 }
 
 Ref<const StyleSheet> defaultStyleSheet() {
     Ref<const StyleSheet>& sheet = Engine::shared().defaultSheet;
-    if (!sheet && modules().isDefined(StyleSheet::kDefaultModulePath)) {
-        sheet = sheetIn(modules().require(StyleSheet::kDefaultModulePath));
-    }
+    if (!sheet) sheet = internal::gameSheet();
     return sheet;
 }
 
 namespace internal {
+
+Ref<const StyleSheet> gameSheet() {
+    if (!modules().isDefined(StyleSheet::kDefaultModulePath)) return nullptr;
+    return sheetIn(modules().require(StyleSheet::kDefaultModulePath));
+}
+
+Ref<const StyleSheet> sheetToConfigure(const StyleSheetRef& pathOrSheet) {
+    constexpr std::string_view kFunction = "configureDefaultStyleSheet";
+    const bool isNamed = !std::holds_alternative<std::monostate>(pathOrSheet);
+    auto sheet = isNamed ? findSheet(pathOrSheet, kFunction) : nullptr;
+    checkIn(sheet != nullptr, kModuleName, kFunction,
+            "expected a table or a path, got nil instead");
+    return sheet;
+}
+
+std::string identityOf(const StyleSheet* sheet) {
+    return sheet ? format("table: 0x%x", reinterpret_cast<std::uintptr_t>(sheet)) : "nil";
+}
 
 Ref<const StyleSheet> findSheet(const StyleSheetRef& styleSheet, std::string_view functionName) {
     if (const auto* sheet = std::get_if<Ref<const StyleSheet>>(&styleSheet)) return *sheet;

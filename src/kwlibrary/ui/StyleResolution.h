@@ -4,7 +4,8 @@
 
 #include "kwlibrary/ui/StyleSheet.h"
 
-/// How the factories of the style engine find their styles. Not for use by screens.
+/// How the factories of the style engine find their styles, and the steps that they share with its
+/// first version. Not for use by screens.
 namespace kw::KWStyle::internal {
 
 /// One of a sheet's tables, with the name that messages give it.
@@ -34,6 +35,13 @@ template <class Style>
 StyleRef<Style> orFirst(const StyleRef<Style>& style) {
     return style ? style : StyleRef<Style>(1);
 }
+
+/// The sheet that the game has defined as its default one, or null.
+Ref<const StyleSheet> gameSheet();
+/// The sheet that `configureDefaultStyleSheet` was handed. Throws when that is none.
+Ref<const StyleSheet> sheetToConfigure(const StyleSheetRef& pathOrSheet);
+/// How messages name a sheet that has no path.
+std::string identityOf(const StyleSheet* sheet);
 
 /// The chosen sheet; null when that is the default one and there is none yet.
 Ref<const StyleSheet> findSheet(const StyleSheetRef& styleSheet, std::string_view functionName);
@@ -78,5 +86,14 @@ bool isGiven(const std::variant<std::string, Loaded>& source) {
 
 /// Runs `build`. A failure is thrown again with `message` on a line above it.
 Ref<Node> explained(std::string_view message, const std::function<Ref<Node>()>& build);
+
+/// Gives a scaled border piece the lengths that it names.
+using PieceStretcher = void (*)(Node& image, const BorderPiece& piece);
+/// A border of that size around the origin.
+Ref<Group> assembleBorder(const BorderStyle& style, Size size, PieceStretcher stretch);
+/// A level bar that is placed and named, but has not been given a percentage yet.
+Ref<LevelBar> assembleLevelBar(const LevelBarStyle& style, const LevelBarParams& params);
+/// A list with the style's orientation, gaps and mask; null for a style without an orientation.
+Ref<ScrollList> assembleList(const TableViewStyle& style, ScrollListParams params);
 
 }  // namespace kw::KWStyle::internal

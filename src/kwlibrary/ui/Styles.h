@@ -127,6 +127,10 @@ struct ButtonStyle {
     std::optional<ButtonShape> shape;
     bool textOnly = false;
     bool isEnabled = true;
+
+    /// Heeded by the first version of the engine only, which explains them.
+    std::optional<Color> defaultColor, overColor, strokeColor;
+    std::optional<ReferencePoint> labelReferencePoint;
 };
 
 /// An atlas's picture and descriptor, so that a stylesheet need name them only once.

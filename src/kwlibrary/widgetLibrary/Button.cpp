@@ -64,7 +64,8 @@ void Button::loseFocus() {
 
 void Button::releaseReferences() {
     Widget::releaseReferences();
-    options_.onPress = options_.onRelease = options_.onDrag = options_.onEvent = {};
+    options_.onPress = options_.onRelease = options_.onReleaseOutside = {};
+    options_.onDrag = options_.onEvent = {};
 }
 
 void Button::addExtraContent() {
@@ -91,7 +92,7 @@ void Button::showExtraContent() {
 void Button::settleCallbacks() {
     if (!options_.onEvent) return;
     if (options_.onPress || options_.onRelease) options_.onEvent = {};
-    options_.onPress = options_.onRelease = options_.onDrag = {};
+    options_.onPress = options_.onRelease = options_.onReleaseOutside = options_.onDrag = {};
 }
 
 void Button::placeLabel() {
@@ -112,6 +113,7 @@ void Button::setState(ButtonState state) {
     label_->setFillColor(options_.labelColor[state]);
     label_->setScale(options_.labelScale[state].x, options_.labelScale[state].y);
     look_->show(state, *label_);
+    if (options_.tint) look_->setFillColor((*options_.tint)[state], *label_);
     showExtraContent();
 }
 
@@ -155,7 +157,7 @@ void Button::press(const ButtonEvent& event) {
 
 void Button::release(const ButtonEvent& event) {
     // Guarded, so that a failing callback cannot leave the button stuck down.
-    if (event.withinBounds) guarded([&] { options_.onRelease(event); });
+    guarded([&] { (event.withinBounds ? options_.onRelease : options_.onReleaseOutside)(event); });
     loseFocus();
 }
 

@@ -108,6 +108,8 @@ struct ButtonOptions {
     Directory baseDir = Directory::Resource;
     std::optional<ButtonShape> shape;
     bool textOnly = false;
+    /// Colours the look anew at each change of state.
+    std::optional<PerState<Color>> tint;
 
     std::string font = kSystemFont;
     double fontSize = kDefaultFontSize;
@@ -126,8 +128,10 @@ struct ButtonOptions {
     ButtonCallback onPress;
     /// The touch ended, or was cancelled, within the button.
     ButtonCallback onRelease;
+    /// The same outside it.
+    ButtonCallback onReleaseOutside;
     ButtonCallback onDrag;
-    /// Every phase, in place of the three above; an end outside the button comes as cancelled.
+    /// Every phase, in place of the four above; an end outside the button comes as cancelled.
     /// Together with `onPress` or `onRelease`, nothing at all is called.
     ButtonCallback onEvent;
 };
