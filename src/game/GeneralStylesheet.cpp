@@ -10,6 +10,10 @@ StyleAtlas styleAtlas(std::string_view resourcesFolder, std::string_view resourc
     return {concat(resourcesFolder, name, ".png"), concat(resourcesPath, name)};
 }
 
+StyleAtlas stockAtlas() {
+    return styleAtlas(generalResourcesFolder, generalResourcesPath, "Stock-sheet");
+}
+
 namespace GeneralStylesheet {
 
 StyleAtlas atlas() {

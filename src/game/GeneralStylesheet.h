@@ -13,6 +13,9 @@ inline constexpr const char* kBoldFont = "lvnmbd";
 StyleAtlas styleAtlas(std::string_view resourcesFolder, std::string_view resourcesPath,
                       std::string_view name);
 
+/// Holds the frames that no screen of this game shows, and is opened only when one is used.
+StyleAtlas stockAtlas();
+
 /// The buttons and pictures that several screens show alike. A button's function is itself a style
 /// reference: `.style = GeneralStylesheet::Back`.
 namespace GeneralStylesheet {

@@ -3,6 +3,7 @@
 #include "game/Constants.h"
 #include "game/GeneralStylesheet.h"
 #include "kwlibrary/ui/StyleSheet.h"
+#include "platform/base/Format.h"
 
 namespace kw::game {
 namespace {
@@ -17,11 +18,6 @@ constexpr Color kWhite = Color::gray(1);
 
 /// Four level buttons side by side.
 constexpr double kLevelPageWidth = 437;
-
-/// Holds the frames that no screen of this game shows, and is opened only when one is used.
-StyleAtlas stockAtlas() {
-    return styleAtlas(generalResourcesFolder, generalResourcesPath, "Stock-sheet");
-}
 
 StyleTable<TextStyle> configKWTextStyle() {
     struct Row {
@@ -145,6 +141,34 @@ StyleTable<ButtonStyle> configKWButtonsStyle(const StyleAtlas& general) {
     };
 }
 
+StyleTable<HeaderStyle> configKWHeaderStyle(const StyleAtlas& general) {
+    return std::map<Value, HeaderStyle>{{1, {.image = general.image("header"), .text = 2}}};
+}
+
+StyleTable<HolderStyle> configKWHolderStyle() {
+    return std::map<Value, HolderStyle>{{1, {.image = stockAtlas().image("holder_bg"), .text = 1}}};
+}
+
+StyleTable<LevelBarStyle> configKWLevelBar() {
+    return std::map<Value, LevelBarStyle>{
+        {1,
+         {.text = 6,
+          .background = stockAtlas().image("levelbar_bg"),
+          .fill = stockAtlas().image("levelbar_fill"),
+          .mask = concat(generalResourcesFolder, "mask_life_bar")}}};
+}
+
+StyleTable<PageMarkerStyle> configKWPageMarker() {
+    return std::map<Value, PageMarkerStyle>{
+        {1, {stockAtlas().image("page_off"), stockAtlas().image("page_on")}}};
+}
+
+StyleTable<CellStyle> configKWCellStyle() {
+    const CellStyle row = {.images = {{"background", stockAtlas().image("list_box")}},
+                           .texts = {{"title", {.font = kFont, .size = 16, .color = kWhite}}}};
+    return std::map<Value, CellStyle>{{1, row}};
+}
+
 StyleTable<TableViewStyle> configKWTableView() {
     // Level pages lie a whole screen apart, so that no neighbour shows beside the focused one.
     return std::map<Value, TableViewStyle>{
@@ -166,6 +190,11 @@ StyleSheet configKWStyle() {
             .border = configKWBorderStyle(),
             .box = configKWBoxStyle(),
             .buttons = configKWButtonsStyle(general),
+            .header = configKWHeaderStyle(general),
+            .holder = configKWHolderStyle(),
+            .levelBar = configKWLevelBar(),
+            .pageMarker = configKWPageMarker(),
+            .cell = configKWCellStyle(),
             .scrollView = std::map<Value, ScrollViewStyle>{{1, {.hideBackground = true}}},
             .tableView = configKWTableView(),
             .parallax = configKWParallaxStyle()};

@@ -1,6 +1,7 @@
 #include "game/Configs/PacksManagerConfig.h"
 
 #include "game/Constants.h"
+#include "game/GeneralStylesheet.h"
 #include "platform/base/Format.h"
 
 namespace kw::game {
@@ -11,9 +12,7 @@ TemplatePack samplePack(std::string title, std::string_view levelsModule,
                         std::optional<std::string> unlockProduct = {}) {
     return {.title = std::move(title),
             .description = "description",
-            .image = {.name = "icon_pack01",
-                      .imageSheet = concat(generalResourcesFolder, "Stock-sheet.png"),
-                      .sheetInfo = concat(generalResourcesPath, "Stock-sheet")},
+            .image = stockAtlas().image("icon_pack01"),
             .levelsManagerConfig = concat(configsPath, levelsModule),
             .unlockProduct = unlockProduct,
             .locked = unlockProduct.has_value()};

@@ -1,5 +1,6 @@
 #include "game/Generator/GameController.h"
 
+#include "game/Generator/DebugGrid.h"
 #include "platform/base/Console.h"
 #include "platform/base/Error.h"
 
@@ -79,6 +80,12 @@ bool GameController::move(int origin, int destination, const std::optional<DiscR
         ++movements_;
     }
     return legal;
+}
+
+Ref<Group> GameController::printConfiguration() {
+    removeNode(grid_);
+    grid_ = newDebugGrid(configuration());
+    return grid_;
 }
 
 bool GameController::hasColumn(int column) const {

@@ -4,6 +4,11 @@
 #include <vector>
 
 #include "game/Rules/GameHelper.h"
+#include "platform/base/Object.h"
+
+namespace kw {
+class Group;
+}
 
 namespace kw::game {
 
@@ -47,12 +52,17 @@ public:
     bool move(int origin, int destination, const std::optional<DiscRun>& cards = {},
               bool force = false);
 
+    /// Removes the previous drawing and makes one of the position as it is now, for the caller to
+    /// insert and place. It alone needs a running engine.
+    Ref<Group> printConfiguration();
+
 private:
     bool hasColumn(int column) const;
     const Pile& pile(int column) const;
 
     Deal deal_;
     int movements_ = 0;
+    Ref<Group> grid_;
 };
 
 }  // namespace kw::game

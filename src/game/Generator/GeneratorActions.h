@@ -43,7 +43,8 @@ public:
     explicit SolutionStepper(Level level)
         : model_(std::move(level.deal)), remaining_(std::move(level.solution)) {}
 
-    const GameController& model() const { return model_; }
+    GameController& model() { return model_; }
+    int stepsLeft() const { return static_cast<int>(remaining_.size()); }
 
     /// STEP: uses up the next move, which moves nothing if it is illegal. False when none is left.
     bool step();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Constants.h"
 #include "game/Rules/Level.h"
 #include "platform/base/Format.h"
 
@@ -83,9 +84,9 @@ void deleteInputs(const Plan& plan, GeneratorReport& report) {
 }  // namespace
 
 std::vector<Category> defaultCategories() {
-    return {{.category = "kCategoryEasy", .minMoves = 20, .maxMoves = 39},
-            {.category = "kCategoryMedium", .minMoves = 40, .maxMoves = 59},
-            {.category = "kCategoryHard", .minMoves = 60}};
+    return {{.category = std::string(kCategoryEasy), .minMoves = 20, .maxMoves = 39},
+            {.category = std::string(kCategoryMedium), .minMoves = 40, .maxMoves = 59},
+            {.category = std::string(kCategoryHard), .minMoves = 60}};
 }
 
 TakenLevels sortConfigurationsFromFiles(Params& params, GeneratorReport& report) {

@@ -48,18 +48,25 @@ void SelectionScreen::addSliders(double topSliderBottom) {
 }
 
 void SelectionScreen::addTopBar(const ImageSpec& star) {
-    const double barY = centerY() - kBarAboveCenter;
-    insert(newStarsCounter(star, PacksManager().calculateStars()))->setPosition(centerX(), barY);
-    insert(KWStyle::newButton({.id = "btBack",
-                               .style = GeneralStylesheet::Back,
-                               .x = screenLeft() + kButtonInset,
-                               .y = barY,
-                               .onRelease = whileActive([this] { backButtonEvent(); })}));
+    insert(newStarsCounter(star, PacksManager().calculateStars()))->setPosition(centerX(), barY());
+    addBackButton();
     insert(KWStyle::newButton({.id = "btTutorial",
                                .style = GeneralStylesheet::Tutorial,
                                .x = screenRight() - kButtonInset,
-                               .y = barY,
+                               .y = barY(),
                                .onRelease = whileActive([this] { openTutorial(); })}));
+}
+
+void SelectionScreen::addBackButton() {
+    insert(KWStyle::newButton({.id = "btBack",
+                               .style = GeneralStylesheet::Back,
+                               .x = screenLeft() + kButtonInset,
+                               .y = barY(),
+                               .onRelease = whileActive([this] { backButtonEvent(); })}));
+}
+
+double SelectionScreen::barY() {
+    return centerY() - kBarAboveCenter;
 }
 
 void SelectionScreen::onEntered() {

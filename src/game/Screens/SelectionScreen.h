@@ -17,6 +17,9 @@ protected:
     void addSliders(double topSliderBottom);
     /// Recounts the stars, and shows them beside the picture `star`.
     void addTopBar(const ImageSpec& star);
+    /// For a screen that fills the rest of the bar itself, along `barY`.
+    void addBackButton();
+    static double barY();
 
     /// The Back button and the back key.
     virtual void backButtonEvent() = 0;

@@ -18,6 +18,7 @@
 #include "game/Screens/ContentLevelSelection/ContentLevelSelection.h"
 #include "game/Screens/ContentOffer/ContentOffer.h"
 #include "game/Screens/ContentPackSelection/ContentPackSelection.h"
+#include "game/Screens/ContentPackSelection/ContentPackSelectionTemplate.h"
 #include "game/Screens/ContentPause/ContentPause.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentSettings/FacebookConnector.h"
@@ -76,6 +77,7 @@ void defineMenuScreens() {
     modules().defineFunctions(FacebookConnector::kModulePath);
     defineContent<ContentTutorial>(tutorialContentModuleFile);
     defineContent<ContentPackSelection>(packSelectionContentModuleFile);
+    defineContent<ContentPackSelectionTemplate>(ContentPackSelectionTemplate::kModulePath);
     defineContent<ContentLevelSelection>(levelSelectionContentModuleFile);
     defineContent<ContentPause>(pauseContentModuleFile);
     defineContent<ContentGameOver>(gameOverContentModuleFile);

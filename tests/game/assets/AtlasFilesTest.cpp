@@ -43,7 +43,7 @@ constexpr Atlas kAtlases[] = {
     {"assets/ContentTutorial/Tutorial-sheet", 16},
     {"assets/ContentVideoAd/VideoAd-sheet", 12},
     {"assets/General/Librarian-sheet", 8},
-    {"assets/General/Stock-sheet", 35},
+    {"assets/General/Stock-sheet", 42},
     {"assets/VideoAd/VideoAd-sheet", 6},
     {"kwlibrary/KWAssets/KWContentFeedback/KWContentFeedback-sheet", 7},
     {"kwlibrary/KWAssets/KWContentLoading/KWContentLoading-sheet", 4},
@@ -117,6 +117,22 @@ protected:
         return sheet["frames"][frameNumber(sheet, name)];
     }
 };
+
+TEST_F(AtlasFilesTest, TheEdgesOfBoxesAreOpaqueSoThatCornersMayOverlapThem) {
+    const Pixels sheet = image(kTiles);
+    for (const std::string metal : {"boxgold", "boxsilver"}) {
+        for (const char* side : {"_border_top", "_border_left", "_border_right", "_border_bot"}) {
+            const Box box(frame(kTiles, metal + side));
+            int translucent = 0;
+            for (int y = box.top; y < box.bottom; ++y) {
+                for (int x = box.left; x < box.right; ++x) {
+                    translucent += sheet.at(x, y).a < 255;
+                }
+            }
+            EXPECT_EQ(translucent, 0) << metal << side;
+        }
+    }
+}
 
 TEST_F(AtlasFilesTest, FramesAreInNameOrderInsideTheSheetAndApart) {
     constexpr int kGutter = 2;

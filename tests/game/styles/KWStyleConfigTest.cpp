@@ -25,6 +25,14 @@ TEST_F(KWStyleConfigTest, EveryStyleCanBeBuiltFromTheGamesOwnPictures) {
     buildAll(sheet.border, [](int id) { return KWStyle::newBorder({.style = id}); });
     buildAll(sheet.box, [](int id) { return KWStyle::newBox({.style = id}); });
     buildAll(sheet.buttons, [](int id) { return KWStyle::newButton({.style = id}); });
+    buildAll(sheet.header, [](int id) { return KWStyle::newHeader({.style = id}); });
+    buildAll(sheet.holder, [](int id) { return KWStyle::newHolder({.style = id}); });
+    buildAll(sheet.levelBar, [](int id) { return KWStyle::newLevelBar({.style = id}); });
+    buildAll(sheet.pageMarker,
+             [](int id) { return KWStyle::newPageMarker({.style = id, .pageNumber = 2}); });
+    buildAll(sheet.cell, [](int id) {
+        return KWStyle::newImage(KWStyle::getCellStyle(id)->images.at("background"));
+    });
     buildAll(sheet.scrollView, [](int id) { return KWStyle::newScrollView({.style = id}); });
     buildAll(sheet.parallax, [](int id) { return KWStyle::newParallax({.style = id}); });
     EXPECT_EQ(sheet.text->size(), 33U);

@@ -5,6 +5,7 @@
 #include "sheets/Sheets.h"
 #include "subjects/Controls.h"
 #include "subjects/Disc.h"
+#include "subjects/Glyphs.h"
 #include "subjects/Landscape.h"
 #include "subjects/Trinkets.h"
 
@@ -43,6 +44,34 @@ Painter plaque(Color color) {
     };
 }
 
+/// Lies over a pack cell's box, whose paper shows through the window behind the pack's picture.
+void paintPackMount(Canvas& canvas) {
+    const Rect frame = canvas.bounds();
+    paintKey(canvas, {keyBody(frame), kDusk, 14}, Look::Released);
+    const Path window = Path::rect(Rect::around(frame.center() - Point{0, 13}, 78, 74), 12);
+    canvas.erase(window, kWhite);
+    canvas.innerShadow(window, {kShadow.alpha(0.45), {0.4, 1.1}, 0.9});
+    for (const double x : {-16.0, 0.0, 16.0}) {
+        canvas.fill(glyph::sparkle().at(frame.center() + Point{x, 64}, x == 0 ? 6 : 4),
+                    kHoney.top.alpha(0.35));
+    }
+}
+
+void addGauges(Atlas& atlas) {
+    atlas.add("holder_bg", {100, 30}, plaque(kDusk.bottom));
+    atlas.add("levelbar_bg", {126, 22}, plaque(kDusk.bottom));
+    atlas.add("levelbar_fill", {120, 16}, [](Canvas& canvas) {
+        canvas.fillAll(Paint::vertical(canvas.bounds(), kHoney.top, kHoney.bottom));
+    });
+    const auto dot = [](double radius, Color color) {
+        return [=](Canvas& canvas) {
+            canvas.fill(Path::circle(canvas.bounds().center(), radius), color);
+        };
+    };
+    atlas.add("page_off", {10, 10}, dot(3, kIndigo.alpha(0.3)));
+    atlas.add("page_on", {10, 10}, dot(4, kIndigo));
+}
+
 void addPackAndShopFrames(Atlas& atlas) {
     atlas.add("desc", {110, 40}, plaque(kDusk.bottom));
     atlas.add("list_box", {162, 40}, plaque(kDusk.bottom));
@@ -57,6 +86,10 @@ void addPackAndShopFrames(Atlas& atlas) {
     atlas.add("icon_pack01", {80, 72}, [](Canvas& canvas) {
         paintStack(canvas, {39, 58}, 56, {kBlueSuit.body, kRedSuit.body, kYellowSuit.body});
     });
+    atlas.add("icon_cart", {22, 22}, [](Canvas& canvas) {
+        paintInk(canvas, glyph::cart().at(canvas.bounds().center(), 9), kHoney);
+    });
+    atlas.add("pack_mount", {130, 175}, paintPackMount);
     atlas.add("locker", {40, 48}, [](Canvas& canvas) { paintPadlock(canvas, {20, 23}, 20); });
     atlas.addButton("bt_buywshare", {42, 35}, iconKey(kSky, glyph::share(), 8.5));
     atlas.addButton("bt_short", {48, 33}, labelKey(kHoney));
@@ -179,9 +212,10 @@ void writeTutorialStills(const Output& output) {
 }  // namespace
 
 void writeStock(const Output& output) {
-    Atlas atlas({1024, 384});
+    Atlas atlas({1024, 448});
     addBackdrops(atlas);
     addPackAndShopFrames(atlas);
+    addGauges(atlas);
     addEffects(atlas);
     output.writeAtlas("assets/General/Stock-sheet", atlas);
     writeLibrarian(output);

@@ -116,11 +116,10 @@ void paintPanel(Canvas& canvas, Rect frame, Color fill, const Tone& rim) {
     constexpr double kRadius = 16;
     constexpr double kRimWidth = 3.5;
     // The rim is of one colour and all its shading is local, so the panel can be cut into tiles.
-    const Rect body = keyBody(frame);
-    canvas.castShadow(Path::rect(body, kRadius), {kShadow.alpha(0.3), {0, 1}, 0.7});
-    canvas.fill(Path::rect(body.inset(0, 1, 0, 0), kRadius), rim.lip);
+    // Those may overlap, where anything translucent would show twice: hence no shadow and no margin.
+    canvas.fill(Path::rect(frame.inset(0, 1, 0, 0), kRadius), rim.lip);
 
-    const Rect face = body.inset(0, 0, 0, 2);
+    const Rect face = frame.inset(0, 0, 0, 2);
     canvas.fill(Path::rect(face, kRadius), rim.top);
     canvas.innerShadow(Path::rect(face, kRadius), {kWhite.alpha(0.7), {0.5, 0.9}, 0.4});
 

@@ -45,7 +45,8 @@ ButtonPainter retryKey();
 /// Adds the keys of the video offer: "bt_watch", "bt_unavailablebig" and "bt_unavailablesmall".
 void addVideoKeys(Atlas& atlas);
 
-/// Draws a dialog's panel: a flat `fill` in a narrow rim.
+/// Draws a dialog's panel: a flat `fill` in a narrow rim. Its straight sides are opaque right up to
+/// the edges of `frame`.
 void paintPanel(Canvas& canvas, Rect frame, Color fill, const Tone& rim);
 
 }  // namespace kw::art

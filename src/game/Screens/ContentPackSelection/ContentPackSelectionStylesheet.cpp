@@ -67,4 +67,8 @@ TableViewStyle Packs() {
             .rightBorder = screenRight() - kCellGap};
 }
 
+TableViewStyle TemplatePacks() {
+    return {.orientation = ListOrientation::Horizontal, .xOffset = kCellGap};
+}
+
 }  // namespace kw::game::ContentPackSelectionStylesheet

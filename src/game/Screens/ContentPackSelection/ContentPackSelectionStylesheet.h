@@ -20,5 +20,7 @@ ImageSpec LockedImage();
 ImageSpec Star();
 
 TableViewStyle Packs();
+/// The template screen's list, which settles with one pack in the middle.
+TableViewStyle TemplatePacks();
 
 }  // namespace kw::game::ContentPackSelectionStylesheet

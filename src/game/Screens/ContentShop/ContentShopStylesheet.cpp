@@ -16,10 +16,6 @@ constexpr Color kDescriptionColor = {1, 0.592, 0.412, 1};
 constexpr Color kGoldFill = {1, 243 / 255.0, 220 / 255.0, 1};
 constexpr double kBoxInset = 30;
 
-StyleAtlas stockAtlas() {
-    return styleAtlas(generalResourcesFolder, generalResourcesPath, "Stock-sheet");
-}
-
 ButtonStyle shortButton(const char* overImage, double fontSize) {
     return stockAtlas().button("bt_short_notpressed", overImage,
                                {.font = "helvetica",
