@@ -44,6 +44,15 @@ Value feedParams(const ShareRecord& record) {
                           {"description", record.description}});
 }
 
+std::string_view directoryName(Directory directory) {
+    switch (directory) {
+        case Directory::Resource: return "ResourceDirectory";
+        case Directory::Documents: return "DocumentsDirectory";
+        case Directory::Temporary: return "TemporaryDirectory";
+    }
+    return "";
+}
+
 Value GraphOperations::getCacheForId(std::string_view id) {
     return caches_.try_emplace(std::string(id), Value::record()).first->second;
 }
@@ -119,6 +128,7 @@ void GraphOperations::postToWall(DialogParams params) {
 }
 
 void GraphOperations::postPhotoToUserAlbum(DialogParams params) {
+    willShare(GraphOperation::postPhotoToUserAlbum);
     makeRequest({.path = GraphPath(kCurrentUser, "photos").text(),
                  .httpMethod = "POST",
                  .params = std::move(params.requestParams),
@@ -139,6 +149,7 @@ void GraphOperations::showMessageDialog(DialogParams params) {
 
 void GraphOperations::showPostDialog(GraphOperation operation, std::string action,
                                      DialogParams params, std::optional<std::string> label) {
+    willShare(operation);
     makeRequest({.type = SocialRequestType::FB_SHOW_DIALOG,
                  .action = std::move(action),
                  .params = std::move(params.requestParams),
@@ -160,6 +171,7 @@ void GraphOperations::getReceivedRequests(ListParams params) {
 }
 
 void GraphOperations::showRequestDialog(RequestDialogParams params) {
+    willShare(GraphOperation::showRequestDialog);
     makeRequest({.type = SocialRequestType::FB_SHOW_DIALOG,
                  .action = "apprequests",
                  .params = std::move(params.requestParams),

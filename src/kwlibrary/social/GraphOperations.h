@@ -32,6 +32,7 @@ enum class GraphOperation {
     postPhotoToUserAlbum,
     showDialog,
     showMessageDialog,
+    showRequestDialog,
 };
 
 /// Receives what an operation took out of its result, or nothing when it failed.
@@ -39,6 +40,9 @@ using DataCallback = std::function<void(const Value&)>;
 
 /// The record as the parameters of the feed dialog.
 Value feedParams(const ShareRecord& record);
+
+/// How a record names a directory: "TemporaryDirectory".
+std::string_view directoryName(Directory directory);
 
 struct LoginParams {
     /// Absent: the client's default set.
@@ -179,7 +183,11 @@ protected:
     /// Absent while none is known.
     virtual std::optional<std::string> userAccessToken() const = 0;
 
+    /// Told of each dialog and photo post as it is asked for, whatever becomes of it.
+    virtual void willShare(GraphOperation) {}
+
     void dropCache(std::string_view id) { caches_.erase(std::string(id)); }
+    void dropAllCaches() { caches_.clear(); }
 
 private:
     struct PictureTask;

@@ -19,19 +19,6 @@ Permissions publishingPermissions() {
     return {kPublicProfile, "publish_actions"};
 }
 
-std::string_view nameOfEnding(SessionPhase phase) {
-    switch (phase) {
-        case SessionPhase::LoginFailed: return "loginFailed";
-        case SessionPhase::LoginCancelled: return "loginCancelled";
-        default: return "logout";
-    }
-}
-
-/// After a good login the result is that of the permission reading, which has no phase.
-bool hasLoginFailed(const SocialResult& result) {
-    return result.isError || result.phase.value_or(SessionPhase::Login) != SessionPhase::Login;
-}
-
 void failRequest(const SocialRequest& request) {
     if (request.analytics) {
         KWAnalytics::shared().sendErrorHit("FB-Request Failed (Login Failure): " +
@@ -112,7 +99,7 @@ SocialRequest KWFB::loginFor(SocialRequest request, Permissions permissions) {
     return {.type = SocialRequestType::FB_LOGIN,
             .permissions = std::move(permissions),
             .callback = [this, request = std::move(request)](const SocialResult& result) {
-                if (hasLoginFailed(result)) return failRequest(request);
+                if (result.hasLoginFailed()) return failRequest(request);
                 makeRequest(request);
             }};
 }
@@ -195,7 +182,7 @@ void KWFB::onLoggedOut(const SocialResult& result) {
     dropCache(kPermissionsCacheId);
     dropCache(kCurrentUser);
 
-    KWAnalytics::shared().sendErrorHit(concat("FB-Error (Login): ", nameOfEnding(*result.phase)));
+    KWAnalytics::shared().sendErrorHit(concat("FB-Error (Login): ", phaseName(*result.phase)));
     for (const SocialRequest& request : queue_.takeAll()) {
         failRequest(request);
     }
@@ -211,7 +198,7 @@ void KWFB::onAnswer(SocialResult result) {
         return finishCurrentRequest(result);
     }
 
-    const auto nextPage = process(result);
+    const auto nextPage = buffer_.process(*inFlight_, result);
     if (label && !result.isError) KWAnalytics::shared().sendSocialHit("Facebook", *label);
     if (!nextPage) return finishCurrentRequest(result);
 
@@ -219,17 +206,6 @@ void KWFB::onAnswer(SocialResult result) {
     request.path = *nextPage + "&";
     request.cleanbuffer = false;
     send(std::move(request));
-}
-
-std::optional<std::string> KWFB::process(SocialResult& result) {
-    switch (inFlight_->processResponse) {
-        case ResponseProcessor::None: break;
-        case ResponseProcessor::Json: processResponse(result); break;
-        case ResponseProcessor::DialogOutcome: processPostToWallResponse(result); break;
-        case ResponseProcessor::List:
-            return buffer_.processResponseData(result, inFlight_->processResponseParams);
-    }
-    return std::nullopt;
 }
 
 /// An error's text may quote the path that failed.

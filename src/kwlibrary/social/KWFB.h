@@ -67,8 +67,6 @@ private:
     void onAnswer(SocialResult result);
     void onTimeout();
     void setCurrentPermissions(const SocialResult& reading);
-    /// Runs the request's processor, and gives the path of the next page if there is one.
-    std::optional<std::string> process(SocialResult& result);
     std::string withoutToken(std::string text) const;
 
     const KWFBConfig config_;

@@ -31,15 +31,6 @@ bool isSameRequest(const Value& a, const Value& b) {
     return a == b || (a["id"].isSet() && a["id"] == b["id"]);
 }
 
-std::string_view nameOf(Directory directory) {
-    switch (directory) {
-        case Directory::Resource: return "ResourceDirectory";
-        case Directory::Documents: return "DocumentsDirectory";
-        case Directory::Temporary: return "TemporaryDirectory";
-    }
-    return "";
-}
-
 }  // namespace
 
 KWFBService::KWFBService(const KWFBServiceConfig& config) : asyncData_(recordConfig(config)) {}
@@ -138,7 +129,7 @@ void KWFBService::storePicture(const FetchPictureParams& params, const DownloadF
     if (!pictures.isTable()) pictures = Value::record();
     pictures.set(params.userId.value_or(storedUserId().value_or("")),
                  Value::record({{"filename", file.filename},
-                                {"directory", nameOf(file.baseDirectory)},
+                                {"directory", directoryName(file.baseDirectory)},
                                 {"width", params.width},
                                 {"height", params.height}}));
     asyncData_.writeLocalDataAndSave(kPictures, pictures);

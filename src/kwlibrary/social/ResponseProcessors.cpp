@@ -42,6 +42,18 @@ ResponseBuffer::ResponseBuffer(std::string graphAddress) : graphAddress_(std::mo
     if (!graphAddress_.empty() && !graphAddress_.ends_with('/')) graphAddress_ += '/';
 }
 
+std::optional<std::string> ResponseBuffer::process(const SocialRequest& request,
+                                                   SocialResult& result) {
+    switch (request.processResponse) {
+        case ResponseProcessor::None: break;
+        case ResponseProcessor::Json: processResponse(result); break;
+        case ResponseProcessor::DialogOutcome: processPostToWallResponse(result); break;
+        case ResponseProcessor::List:
+            return processResponseData(result, request.processResponseParams);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> ResponseBuffer::processResponseData(SocialResult& result,
                                                                const Filters& filters) {
     if (result.isError) return std::nullopt;

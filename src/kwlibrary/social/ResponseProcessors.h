@@ -26,6 +26,9 @@ public:
     /// What has been handed out stays as it is.
     void clear() { data_ = Value::record(); }
 
+    /// Runs the request's processor, and gives the path of the next page if there is one.
+    std::optional<std::string> process(const SocialRequest& request, SocialResult& result);
+
     /// Adds the page's entries that pass the filters, or the members of a `data` that is an object.
     /// Gives the Graph path of the next page. After the last page it gives nothing, and the
     /// response becomes the decoded document, with all that was collected as its `data`.

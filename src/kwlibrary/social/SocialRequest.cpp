@@ -7,6 +7,16 @@
 
 namespace kw {
 
+std::string_view phaseName(SessionPhase phase) {
+    switch (phase) {
+        case SessionPhase::Login: return "login";
+        case SessionPhase::LoginFailed: return "loginFailed";
+        case SessionPhase::LoginCancelled: return "loginCancelled";
+        case SessionPhase::Logout: return "logout";
+        default: return "other";
+    }
+}
+
 SocialResult SocialResult::of(const SocialEvent& event) {
     return {.type = event.type,
             .phase = event.phase,

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/Value.h"
@@ -16,6 +17,9 @@ using Permissions = std::vector<std::string>;
 
 /// The values that a list's entries must have, by field name.
 using Filters = std::map<std::string, Value>;
+
+/// As traces and error hits name it: "loginCancelled".
+std::string_view phaseName(SessionPhase phase);
 
 /// How a request ended: the library's event as the client passes it on, or just `isError` when the
 /// request was never sent or never answered.
@@ -29,6 +33,12 @@ struct SocialResult {
 
     static SocialResult of(const SocialEvent& event);
     static SocialResult error() { return {.isError = true}; }
+
+    /// Of the result of a login. After a good one it is that of reading the user's permissions,
+    /// which has no phase.
+    bool hasLoginFailed() const {
+        return isError || phase.value_or(SessionPhase::Login) != SessionPhase::Login;
+    }
 };
 
 using SocialCallback = std::function<void(const SocialResult&)>;

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopServices.h"
 
+#include "platform/desktop/Keyring.h"
 #include "platform/desktop/StoredNotifications.h"
 #include "platform/native/WebPage.h"
 #include "platform/net/Url.h"
@@ -67,6 +68,7 @@ void add(Plugins& plugins) {
 
 void addDesktopServices(Plugins& plugins) {
     add<StoredNotifications>(plugins);
+    add<Keyring>(plugins);
     add<StorePageOpener>(plugins);
     add<MailLinkOpener>(plugins);
     add<UnseenPlusOneButton>(plugins);

@@ -74,6 +74,13 @@ std::string Url::host() const {
         hostAndPort.substr(0, isBracketed ? hostAndPort.find(']') + 1 : hostAndPort.find(':')));
 }
 
+std::string Url::origin() const {
+    const std::string name = host();
+    std::string port = authority ? authority->substr(authority->rfind('@') + 1 + name.size()) : "";
+    if ((scheme == "http" && port == ":80") || (scheme == "https" && port == ":443")) port.clear();
+    return concat(scheme, "://", name, port);
+}
+
 std::string Url::lastPathSegment() const {
     return path.substr(path.rfind('/') + 1);
 }

@@ -19,6 +19,9 @@ struct Url {
 
     /// The host alone, in small letters.
     std::string host() const;
+    /// The scheme, "://", the host and a port that is not the scheme's usual one. Two addresses
+    /// lead to the same server when theirs are equal.
+    std::string origin() const;
     /// What follows the path's last slash.
     std::string lastPathSegment() const;
     /// Whether the scheme is http or https.
