@@ -1,4 +1,6 @@
 #include "platform/desktop/Keyring.h"
+#include "platform/base/Format.h"
+#include "platform/time/EventLoop.h"
 #include "support/platform/EngineTest.h"
 #include "support/platform/ScopedVariable.h"
 
