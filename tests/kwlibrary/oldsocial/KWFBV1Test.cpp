@@ -1,5 +1,4 @@
 #include "kwlibrary/old/social/KWFBV1.h"
-
 #include "platform/base/Json.h"
 #include "support/kwlibrary/SocialTest.h"
 #include "support/platform/Dialogs.h"

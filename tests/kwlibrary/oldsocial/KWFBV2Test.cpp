@@ -1,5 +1,4 @@
 #include "kwlibrary/old/social/KWFBV2.h"
-
 #include "platform/base/Json.h"
 #include "platform/native/ActivityIndicator.h"
 #include "support/kwlibrary/SocialTest.h"
@@ -170,8 +169,9 @@ TEST_F(KWFBV2Test, NothingOfOneUserServesTheNext) {
     client().setScore({.score = "1&x"});
     settle();
     EXPECT_EQ(social->calls.back(), "POST me/scores?score=1%26x&access_token=NE%2FXT&");
-    EXPECT_THAT(analytics->callsLike("error"),
-                ElementsAre("error|FB-Error: Unknown path me/scores?score=1%26x&access_token=***&"));
+    EXPECT_THAT(
+        analytics->callsLike("error"),
+        ElementsAre("error|FB-Error: Unknown path me/scores?score=1%26x&access_token=***&"));
 }
 
 TEST_F(KWFBV2Test, ASessionThatTheNetworkEndsUnaskedFailsTheRequestInFlight) {

@@ -1,5 +1,4 @@
 #include "kwlibrary/old/social/KWTwitterV1.h"
-
 #include "platform/native/WebPopup.h"
 #include "platform/net/Crypto.h"
 #include "platform/net/Url.h"
@@ -22,13 +21,14 @@ constexpr const char* kVerify = "/1.1/account/verify_credentials.json";
 constexpr const char* kUpdate = "/1.1/statuses/update.json";
 
 constexpr const char* kWebUrl = "https://game.test/back";
-constexpr const char* kAuthorised = "https://game.test/back?oauth_token=rt-hush&oauth_verifier=v-hush";
+constexpr const char* kAuthorised =
+    "https://game.test/back?oauth_token=rt-hush&oauth_verifier=v-hush";
 constexpr const char* kNewToken = R"({"secret":"as-hush","token":"at-hush"})";
 constexpr const char* kOldToken = R"({"secret":"os-hush","token":"ot-hush"})";
 constexpr const char* kCancelled = "error User cancelled login.";
 constexpr auto kFile = KWTwitterV1::kEarlierTokenFile;
 
-/// The fields of a request's "Authorization" header, still escaped.
+/// The fields of a request's "Authorization" header, which the server has unescaped.
 std::map<std::string, std::string> protocolOf(const ReceivedRequest& request) {
     return old::TwitterV1::responseToTable(request.header("Authorization").substr(6) + ", ", "=\"",
                                            "\", ");
@@ -40,17 +40,20 @@ protected:
     KWTwitterV1Test() {
         setConfig(old::KWTwitterConfig{{"ck-hush", "cs-hush", kWebUrl, server.url()}});
         relaunch();
-        server.serve(kRequestToken, "oauth_token=rt-hush&oauth_token_secret=rs-hush&confirmed=true");
+        server.serve(kRequestToken,
+                     "oauth_token=rt-hush&oauth_token_secret=rs-hush&confirmed=true");
         server.redirect(kAuthorise, kAuthorised);
-        server.serve(kAccessToken,
-                     "oauth_token=at-hush&oauth_token_secret=as-hush&user_id=7&screen_name=ann%20b");
+        server.serve(
+            kAccessToken,
+            "oauth_token=at-hush&oauth_token_secret=as-hush&user_id=7&screen_name=ann%20b");
         server.serve(kVerify, R"({"id":7,"screen_name":"ann"})");
         server.serve(kUpdate, R"({"id":1})");
     }
 
     ~KWTwitterV1Test() override {
         EXPECT_EQ(host.timesPrinted("hush"), 0);
-        EXPECT_THAT(analytics->calls, ::testing::Each(::testing::Not(::testing::HasSubstr("hush"))));
+        EXPECT_THAT(analytics->calls,
+                    ::testing::Each(::testing::Not(::testing::HasSubstr("hush"))));
         EXPECT_FALSE(activityIndicator().isVisible());
     }
 
@@ -59,7 +62,8 @@ protected:
     old::TwitterCallback note() {
         return [this](const old::TwitterResult& result) {
             notes.push_back(concat(result.isError ? "error" : "ok", result.message ? " " : "",
-                                   result.message.value_or(""), result.expected ? " (expected)" : "",
+                                   result.message.value_or(""),
+                                   result.expected ? " (expected)" : "",
                                    result.storeFailed ? " (store failed)" : ""));
         };
     }
@@ -82,11 +86,13 @@ protected:
     /// Checks the signature as the service would, from what arrived.
     void expectSigned(const ReceivedRequest& request, std::string_view tokenSecret) {
         auto fields = protocolOf(request);
-        const std::string signature = unescapeUrl(fields.extract("oauth_signature").mapped());
-        fields.merge(old::TwitterV1::responseToTable(request.query + request.body, "=", "&"));
+        const std::string signature = fields.extract("oauth_signature").mapped();
+        for (const auto& field : decodeQuery(request.query + request.body)) {
+            fields.insert(field);
+        }
         std::string sorted;
         for (const auto& [name, value] : fields) {
-            sorted += concat(sorted.empty() ? "" : "&", name, "=", value);
+            sorted += concat(sorted.empty() ? "" : "&", name, "=", escapeUrl(value));
         }
         const std::string base = concat(request.method, "&", escapeUrl(server.url(request.path)),
                                         "&", escapeUrl(sorted));
@@ -119,7 +125,7 @@ TEST_F(KWTwitterV1Test, ALoggedOutTweetLogsInOnTheWebAsksAndPosts) {
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 5);
     expectSigned(requests[0], "");
-    EXPECT_EQ(protocolOf(requests[0])["oauth_callback"], escapeUrl(kWebUrl));
+    EXPECT_EQ(protocolOf(requests[0])["oauth_callback"], kWebUrl);
     EXPECT_EQ(requests[1].query, "oauth_token=rt-hush");
     expectSigned(requests[3], "rs-hush");
     EXPECT_EQ(protocolOf(requests[3])["oauth_token"], "rt-hush");
@@ -170,23 +176,22 @@ TEST_F(KWTwitterV1Test, EachLoginErrorIsReportedWithoutItsSecrets) {
         const char* path;
         Reply reply;
         std::string message;
-    } cases[] = {
-        {kAccessToken, {200, "nothing"}, kFormat + "nothing"},
-        {kAccessToken, {200, "oauth_token=x-hush&a=1"}, kFormat + "oauth_token=***&a=1"},
-        {kAccessToken,
-         {401, "oauth_token=x-hush&oauth_token_secret=y-hush for rt-hush"},
-         "Network error getting Access Token. Status: 401, Content: "
-         "oauth_token=***&oauth_token_secret=*** for ***"},
-        {kRequestToken,
-         {200, "oauth_token_secret=z-hush"},
-         "Missing request token in oAuth request. Got: oauth_token_secret=***"},
-        {kRequestToken,
-         {500, "Down"},
-         "Network error getting Request Token. Status: 500, Content: Down"}};
+    } cases[] = {{kAccessToken, {200, "nothing"}, kFormat + "nothing"},
+                 {kAccessToken, {200, "oauth_token=x-hush&a=1"}, kFormat + "oauth_token=***&a=1"},
+                 {kAccessToken,
+                  {401, "oauth_token=x-hush&oauth_token_secret=y-hush for rt-hush"},
+                  "Network error getting Access Token. Status: 401, Content: "
+                  "oauth_token=***&oauth_token_secret=*** for ***"},
+                 {kRequestToken,
+                  {200, "oauth_token_secret=z-hush"},
+                  "Missing request token in oAuth request. Got: oauth_token_secret=***"},
+                 {kRequestToken,
+                  {500, "Down"},
+                  "Network error getting Request Token. Status: 500, Content: Down"}};
     for (const auto& [path, reply, message] : cases) {
         server.reply(path, reply);
         EXPECT_THAT(logIn(), ElementsAre("error " + message));
-        EXPECT_EQ(analytics->calls.back(),
+        EXPECT_EQ(analytics->callsLike("error").back(),
                   "error|KWTwitter - requestAccessToken onError: " + message);
         EXPECT_FALSE(twitter().isLoggedIn());
     }

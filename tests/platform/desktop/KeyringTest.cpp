@@ -1,5 +1,5 @@
-#include "platform/desktop/Keyring.h"
 #include "platform/base/Format.h"
+#include "platform/desktop/Keyring.h"
 #include "platform/time/EventLoop.h"
 #include "support/platform/EngineTest.h"
 #include "support/platform/ScopedVariable.h"

@@ -62,7 +62,8 @@ private:
         requestToken_ = {valueAfter(response.body, "oauth_token="),
                          valueAfter(response.body, "oauth_token_secret=")};
         if (requestToken_.key.empty()) {
-            return endInError("Missing request token in oAuth request. Got: " + response.body);
+            return endInError("Missing request token in oAuth request. Got: " +
+                              masked(response.body));
         }
         webPopup().show(
             {.x = screenLeft(),
@@ -107,20 +108,23 @@ private:
         };
         if (!has("oauth_token") || !has("oauth_token_secret")) {
             return endInError("Request -> Access Token conversion response in unexpect format: " +
-                              response.body);
+                              masked(response.body));
         }
         if (callbacks_.onSuccess) callbacks_.onSuccess(fields);
     }
 
     void endInNetworkError(std::string_view tokenKind, const HttpResponse& response) const {
         endInError(format("Network error getting %s Token. Status: %d, Content: %s", tokenKind,
-                          response.status, response.isError() ? "nil" : response.body));
+                          response.status, response.isError() ? "nil" : masked(response.body)));
     }
 
     void endInError(const std::string& message) const {
-        if (!callbacks_.onError) return;
-        callbacks_.onError(maskSecrets(
-            message, {config_.key, config_.secret, requestToken_.key, requestToken_.secret}));
+        if (callbacks_.onError) callbacks_.onError(message);
+    }
+
+    std::string masked(const std::string& text) const {
+        return maskSecrets(text,
+                           {config_.key, config_.secret, requestToken_.key, requestToken_.secret});
     }
 
     const Configuration config_;
