@@ -25,16 +25,6 @@ bool isTrailing(char byte) {
     return leadingOnes(byte) == 1;
 }
 
-/// Whatever the bytes spell, without a check that they are well-formed.
-char32_t decode(std::string_view bytes) {
-    char32_t code =
-        static_cast<unsigned char>(bytes.front()) & (0xFFU >> leadingOnes(bytes.front()));
-    for (const char byte : bytes.substr(1)) {
-        code = code << kTrailBits | (byte & kTrailMask);
-    }
-    return code;
-}
-
 }  // namespace
 
 std::size_t next(std::string_view text, std::size_t place) {
@@ -61,6 +51,15 @@ std::string encode(char32_t code) {
     }
     bytes[0] = static_cast<char>(0xFF00U >> length | code);
     return bytes;
+}
+
+char32_t decode(std::string_view bytes) {
+    char32_t code =
+        static_cast<unsigned char>(bytes.front()) & (0xFFU >> leadingOnes(bytes.front()));
+    for (const char byte : bytes.substr(1)) {
+        code = code << kTrailBits | (byte & kTrailMask);
+    }
+    return code;
 }
 
 std::string withoutInvalidBytes(std::string_view text) {

@@ -17,6 +17,8 @@ std::size_t previous(std::string_view text, std::size_t place);
 
 /// Empty for a number that is no character.
 std::string encode(char32_t code);
+/// Whatever the bytes of one character spell, without a check that they are well-formed.
+char32_t decode(std::string_view bytes);
 
 /// Keeps the whole, well-formed characters.
 std::string withoutInvalidBytes(std::string_view text);

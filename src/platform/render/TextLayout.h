@@ -8,8 +8,12 @@
 
 namespace kw {
 
+class BitmapFont;
+
 struct TextLayoutDef {
     Typeface typeface = Typeface::Round;
+    /// Takes the place of the typeface.
+    const BitmapFont* bitmapFont = nullptr;
     double fontSize = 0;
     /// A width of 0 never wraps; a height of 0 fits the lines. Lines below the box are left out.
     Size box;

@@ -1,5 +1,6 @@
 #include "platform/scene/Text.h"
 
+#include "platform/render/BitmapFont.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/TextLayout.h"
 
@@ -19,6 +20,7 @@ double alignmentOf(TextAlign align) {
 
 Text::Text(const Def& def) : def_(def) {
     setPosition(def.x, def.y);
+    if (!def_.bitmapFont && bitmapFontSlot().find) def_.bitmapFont = bitmapFontSlot().find(def.font);
 }
 
 void Text::setText(std::string text) {
@@ -59,17 +61,22 @@ void Text::draw(Canvas& canvas) const {
     const Vec2 origin = {box.xMin, box.yMin};
     const Color color = def_.color;
     canvas.state.transform = canvas.state.transform * Transform::placing({}, 0, stretch_);
+    const auto drawAt = [&](Vec2 corner, Color ink) {
+        if (def_.bitmapFont) return def_.bitmapFont->draw(canvas, lines, corner, ink);
+        canvas.drawText(lines, corner, ink);
+    };
     if (def_.isEmbossed) {
         const auto faded = [&](Color edge) { return edge.withAlpha(edge.a * color.a); };
-        canvas.drawText(lines, origin + kEmbossOffset, faded(kEmbossLight));
-        canvas.drawText(lines, origin - kEmbossOffset, faded(kEmbossShade));
+        drawAt(origin + kEmbossOffset, faded(kEmbossLight));
+        drawAt(origin - kEmbossOffset, faded(kEmbossShade));
     }
-    canvas.drawText(lines, origin, color);
+    drawAt(origin, color);
 }
 
 const TextLayout& Text::layout() const {
     if (!layout_) {
         layout_ = make<TextLayout>(layOutText(def_.text, {.typeface = typefaceNamed(def_.font),
+.bitmapFont = def_.bitmapFont.get(),
                                                           .fontSize = def_.fontSize,
                                                           .box = {def_.width, def_.height},
                                                           .alignment = alignmentOf(def_.align)}));

@@ -6,6 +6,7 @@
 
 namespace kw {
 
+class BitmapFont;
 struct TextLayout;
 
 inline constexpr const char* kSystemFont = "system";
@@ -27,6 +28,8 @@ struct TextDef {
     Color color;
     /// Adds a light edge below the letters and a dark one above.
     bool isEmbossed = false;
+    /// Draws the text in place of `font`, tinted by `color`.
+    Ref<const BitmapFont> bitmapFont;
 };
 
 /// Text, rasterised at the display's scale. Its size in content units is the same at every scale.
@@ -40,6 +43,8 @@ public:
     double fontSize() const { return def_.fontSize; }
     void setFontSize(double size);
     const std::string& font() const { return def_.font; }
+    /// Null for a text in an installed font.
+    const Ref<const BitmapFont>& bitmapFont() const { return def_.bitmapFont; }
     TextAlign align() const { return def_.align; }
     bool isEmbossed() const { return def_.isEmbossed; }
     /// After wrapping.
