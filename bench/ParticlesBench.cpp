@@ -4,6 +4,7 @@
 #include "kwlibrary/core/KWImageSheets.h"
 #include "kwlibrary/core/Runtime.h"
 #include "kwlibrary/kits/particles/KWParticles.h"
+#include "platform/host/Host.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Texture.h"

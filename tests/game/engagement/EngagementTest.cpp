@@ -4,8 +4,8 @@
 #include "kwlibrary/KWContents/KWContentFeedback/KWContentFeedback.h"
 #include "kwlibrary/KWInteraction/KWRating.h"
 #include "support/game/PlayTest.h"
-#include "support/game/Resources.h"
 #include "support/platform/Dialogs.h"
+#include "support/platform/Resources.h"
 #include "support/platform/Screenshot.h"
 #include "support/platform/ScriptedServices.h"
 

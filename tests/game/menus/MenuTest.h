@@ -8,8 +8,8 @@
 #include "kwlibrary/core/KWScreenDimensions.h"
 #include "kwlibrary/ui/KWAudio.h"
 #include "support/game/PlayTest.h"
-#include "support/game/Resources.h"
 #include "support/platform/Dialogs.h"
+#include "support/platform/Resources.h"
 
 namespace kw::test {
 

@@ -3,9 +3,9 @@
 #include "game/HighscoreManager.h"
 #include "platform/scene/Stage.h"
 #include "platform/time/EventLoop.h"
-#include "support/game/Resources.h"
 #include "support/kwlibrary/RecordingAnalytics.h"
 #include "support/platform/Dialogs.h"
+#include "support/platform/Resources.h"
 
 namespace kw::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "kwlibrary/core/KWSettingsFile.h"
 #include "kwlibrary/core/Payload.h"
 #include "support/game/GameTest.h"
-#include "support/game/Resources.h"
 #include "support/kwlibrary/RecordingLeaderboards.h"
+#include "support/platform/Resources.h"
 
 namespace kw::test {
 namespace {

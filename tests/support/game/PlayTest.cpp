@@ -3,7 +3,7 @@
 #include "game/Constants.h"
 #include "game/GamePacksManager.h"
 #include "platform/base/Json.h"
-#include "support/game/Resources.h"
+#include "support/platform/Resources.h"
 
 namespace kw::test {
 

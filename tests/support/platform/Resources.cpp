@@ -1,4 +1,4 @@
-#include "support/game/Resources.h"
+#include "support/platform/Resources.h"
 
 #include <filesystem>
 #include <fstream>
