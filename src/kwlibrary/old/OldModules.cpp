@@ -21,10 +21,6 @@ void defineOldModules() {
     modules().define<old::KWAnalyticsV1>();
     modules().define<old::KWProductsDBV1>();
     modules().define<old::KWTrialsManagerV1>();
-    modules().define<old::KWFBV1>();
-    modules().define<old::KWFBV2>();
-    modules().define<old::KWTwitterV1>();
-    modules().defineFunctions(old::TwitterV1::kModulePath);
 }
 
 }  // namespace kw
