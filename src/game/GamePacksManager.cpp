@@ -35,7 +35,7 @@ PackRecord starPack(int index, const Value& tuning) {
 }
 
 std::vector<PackRecord> packRecords() {
-    const Value packsConfig = KWTagsManager::shared().getTable("packsConfig");
+    const Value packsConfig = KWTagsManager::shared().findTable("packsConfig");
     return {freePack(1),
             productPack(2, kProductLevelPack2),
             productPack(3, kProductLevelPack3),
@@ -67,6 +67,10 @@ GamePacksManager::GamePacksManager(std::vector<PackRecord> packs)
     : KWGameLevelsManager(asLevels(packs)), packs_(std::move(packs)) {}
 
 void GamePacksManager::load() {
+    // The last run may have ended between a purchase and the saving of its pack's lock.
+    for (const PackRecord& pack : packs_) {
+        if (pack.productName) updateUnlockPackForIndex(pack.index);
+    }
     KWNotification::shared().registerListener(kNotificationDidBuy, *this,
                                               [this](const Notification& notification) {
                                                   const auto product = productOf(notification);

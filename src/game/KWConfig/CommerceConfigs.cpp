@@ -33,7 +33,7 @@ KWCreditsConfig creditsConfig() {
          {kCreditNoAds, kCreditPack2, kCreditPack3, kCreditPack4, kCreditPack6, kCreditPack8}) {
         config.startingBalances.emplace(credit, 0);
     }
-    const Value initialCredits = KWTagsManager::shared().getTable("initialCredits");
+    const Value initialCredits = KWTagsManager::shared().findTable("initialCredits");
     if (const auto solutions = initialCredits[kCreditSolutions].number()) {
         config.startingBalances.emplace(kCreditSolutions, *solutions);
     }

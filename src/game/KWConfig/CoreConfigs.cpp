@@ -1,5 +1,7 @@
 #include "game/KWConfig/CoreConfigs.h"
 
+#include <algorithm>
+
 #include "game/Constants.h"
 
 namespace kw::game {
@@ -12,6 +14,18 @@ ShareRecord shareRecord(std::string_view boast) {
         .caption = "Free Game for iPhone, iPad and Android",
         .link = "",
         .description = concat(boast, " Available for FREE on the App Store and on Google Play.")};
+}
+
+/// Keeps the better of two results, and otherwise the older value.
+Value reconcileSettings(const std::vector<Value>& path, const Value& older, const Value& newer) {
+    const auto isUnder = [&](std::string_view key) {
+        return std::find(path.begin(), path.end(), Value(key)) != path.end();
+    };
+    // A sum of stars is dropped, and so counted again from the levels.
+    if (isUnder("stars")) return isUnder("levels") ? std::max(older, newer) : Value();
+    // False is less than true: a pack that is open in either is open.
+    const bool isLessBetter = isUnder("highScores") || isUnder("locked") || isUnder("firstPlay");
+    return isLessBetter ? std::min(older, newer) : older;
 }
 
 }  // namespace
@@ -27,7 +41,8 @@ KWSettingsConfig settingsConfig() {
                                        {"boughtSomething", false},
                                        {"sharedOnFacebook", false},
                                        {"playCount", 0},
-                                       {kCurrentLevel, 1}})};
+                                       {kCurrentLevel, 1}}),
+            .reconcile = reconcileSettings};
 }
 
 KWVersionConfig versionConfig() {

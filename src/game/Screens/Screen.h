@@ -43,8 +43,8 @@ protected:
     /// Answers the back key, ahead of everybody else, until the screen begins to leave.
     void takeBackKey(std::function<void()> handler);
 
-    /// Like `whileAlive`, but silent from the moment the screen begins to leave. A fade stops new
-    /// touches, but not the release of a button that another finger was already holding.
+    /// Like `whileAlive`, but silent from the moment the screen begins to leave. So a screen
+    /// leaves once, whatever else is still on its way to it.
     std::function<void()> whileActive(std::function<void()> handler);
 
 private:

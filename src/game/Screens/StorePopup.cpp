@@ -4,6 +4,7 @@
 #include "kwlibrary/core/KWContentStack.h"
 #include "kwlibrary/core/KWTouchLocker.h"
 #include "kwlibrary/ui/KWStyle.h"
+#include "platform/scene/Stage.h"
 
 namespace kw::game {
 
@@ -83,6 +84,7 @@ void StorePopup::onDeactivate() {
 
 void StorePopup::setStackLocked(bool isLocked) {
     if (isLocked) {
+        stage().cancelTouches();
         KWTouchLocker::lockGlobalTouch(contentStack(), KWTouchLocker::kScreenMargin);
     } else if (isLockingStack_) {
         KWTouchLocker::unlockTouch(contentStack());

@@ -1,5 +1,7 @@
 #include "kwlibrary/commerce/KWCredits.h"
 
+#include <algorithm>
+
 #include "kwlibrary/core/Diagnostics.h"
 #include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWTableToFile.h"
@@ -11,15 +13,26 @@ namespace {
 
 constexpr std::string_view kName = "KWCredits";
 constexpr std::string_view kFileName = "KWCreditsFile.json";
+constexpr std::string_view kReceiptPrefix = "receipt:";
 
 std::string receiptKey(std::string_view transactionId) {
-    return concat("receipt:", transactionId);
+    return concat(kReceiptPrefix, transactionId);
+}
+
+/// The newer balance began afresh, so what counts of it is how far it moved from its start.
+Value reconcileBalances(const std::vector<Value>& path, const Value& older, const Value& newer) {
+    const std::string name = path.front().toString();
+    if (!older.number()) return newer;
+    if (!newer.number() || name.starts_with(kReceiptPrefix)) return older;
+    const double start = serviceConfigOrDefault<KWCreditsConfig>().startingBalances[name];
+    return std::max(*older.number() + *newer.number() - start, std::min(*older.number(), 0.0));
 }
 
 }  // namespace
 
 void KWCredits::load() {
-    balances_ = KWTableToFile::loadPlayerData(kFileName);
+    balances_ =
+        KWTableToFile::loadPlayerData(kFileName, KWTableToFile::isRecord, reconcileBalances);
     device().systemEvent.listen(*this, [this](const SystemEvent& event) {
         if (event.isLeaving()) saveCredits();
     });
@@ -31,7 +44,8 @@ void KWCredits::init() {
     if (!config) return warnIn(kName, "init", "KWCreditsConfig not found!");
 
     for (const auto& [name, balance] : config->startingBalances) {
-        if (balances_[name].isNothing()) setCredits(name, balance, true);
+        // A balance that is no number would stop every purchase of that credit.
+        if (!balances_[name].number()) setCredits(name, balance, true);
     }
     saveCredits();
 }

@@ -30,8 +30,7 @@ Ref<Product> parseInlineProduct(const Value& record) {
 
 /// Counts one more show of the promotion, if its limit allows one.
 bool countShow(const std::string& id, double limit) {
-    Value counts = KWTableToFile::read(kCountsFile);
-    if (!KWTableToFile::isRecord(counts)) counts = Value::record();
+    const Value counts = KWTableToFile::loadPlayerData(kCountsFile);
     const double shown = counts[id][kShowCount].number().value_or(0);
     if (limit >= 0 && shown >= limit) return false;
 

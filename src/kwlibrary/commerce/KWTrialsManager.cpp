@@ -45,7 +45,7 @@ void KWTrialsManager::update(double times, bool dontSave) {
     const double delta =
         std::max(params.minTrials - current,
                  std::min(params.maxTrials - current, params.trialsForUpdate * times));
-    if (delta != 0) KWCredits::shared().addCredits(credit(), delta, dontSave);
+    if (delta != 0) KWCredits::shared().setCredits(credit(), current + delta, dontSave);
 }
 
 double KWTrialsManager::timeToUpdate() const {

@@ -93,6 +93,16 @@ std::function<std::vector<Value>(const std::vector<Value>&)> NotificationCenter:
     };
 }
 
+int NotificationCenter::listenerCount() const {
+    int count = 0;
+    for (const auto& [name, entries] : registry_) {
+        for (const auto& entry : entries) {
+            if (entry->isActive()) ++count;
+        }
+    }
+    return count;
+}
+
 NotificationCenter::Entries NotificationCenter::snapshot(std::string_view name) {
     const auto found = registry_.find(name);
     if (found == registry_.end()) return {};

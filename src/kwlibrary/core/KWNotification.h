@@ -92,6 +92,9 @@ public:
     /// A function that posts `name` with the values that it is given. The centre must outlive it.
     std::function<std::vector<Value>(const std::vector<Value>&)> signal(std::string name);
 
+    /// How many listeners and leaves are alive, over all names.
+    int listenerCount() const;
+
 private:
     /// A tree is kept as its leaves, each with the phases that lead to it.
     struct Entry;

@@ -1,7 +1,6 @@
 #include "kwlibrary/core/KWSettingsFile.h"
 
 #include "kwlibrary/core/KWConfig.h"
-#include "kwlibrary/core/KWTableToFile.h"
 #include "platform/system/Device.h"
 
 namespace kw {
@@ -13,8 +12,9 @@ constexpr std::string_view kFileName = "KWSettingsFile.json";
 }  // namespace
 
 void KWSettingsFile::load() {
-    data_ = KWTableToFile::loadPlayerData(kFileName);
-    defaults_ = serviceConfigOrDefault<KWSettingsConfig>().defaults;
+    const auto config = serviceConfigOrDefault<KWSettingsConfig>();
+    data_ = KWTableToFile::loadPlayerData(kFileName, KWTableToFile::isRecord, config.reconcile);
+    defaults_ = config.defaults;
     device().systemEvent.listen(*this, [this](const SystemEvent& event) {
         if (event.isLeaving()) save();
     });

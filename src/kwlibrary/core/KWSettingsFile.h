@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "kwlibrary/core/KWRequire.h"
+#include "kwlibrary/core/KWTableToFile.h"
 #include "platform/base/Value.h"
 
 namespace kw {
@@ -12,6 +13,8 @@ struct KWSettingsConfig {
 
     /// A record of the values that keys have until something is stored under them.
     Value defaults;
+    /// Unites the settings with those saved while their file could not be read.
+    KWTableToFile::Reconcile reconcile;
 };
 
 /// The player's small persistent state, in "KWSettingsFile.json". It is saved on every write, on

@@ -1,7 +1,7 @@
 #include "kwlibrary/core/KWTableToFile.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 
 #include "kwlibrary/core/Diagnostics.h"
 #include "kwlibrary/core/ErrorHits.h"
@@ -14,14 +14,21 @@ namespace {
 
 constexpr std::string_view kName = "KWTableToFile";
 constexpr int kWriteAttempts = 3;
+constexpr int kReadAttempts = 3;
+
+/// How a file of player data is saved when its loading met with trouble.
+enum class Saving {
+    ToStandIn,  ///< The file holds data that this run has not seen.
+    Refused,    ///< So does its stand-in.
+    Uniting,    ///< The stand-in has been taken in, and goes with the first save.
+};
 
 class State : public Service<State> {
 public:
     static constexpr std::string_view kModulePath = KWTableToFile::kModulePath;
 
     Weak<Module> analytics;
-    /// The documents that hold player data which this run has not seen.
-    std::set<std::string, std::less<>> protectedFiles;
+    std::map<std::string, Saving, std::less<>> troubledFiles;
 
 private:
     void load() override { analytics = require(kAnalyticsModulePath); }
@@ -91,6 +98,45 @@ bool makeRoom(Outcome outcome, std::string_view fileName, Directory directory) {
     return outcome != Outcome::Unreadable && !files().setAside(fileName, directory);
 }
 
+bool store(const Value& table, std::string_view fileName, Directory directory) {
+    const std::string text = json::encode(table);
+    return files().read(fileName, directory).bytes == text ||
+           replaceFile(text, fileName, directory);
+}
+
+std::string standInOf(std::string_view fileName) {
+    return concat(fileName, "-meanwhile");
+}
+
+/// The file's table; nothing when its name is free; absent when it must be left alone.
+std::optional<Value> takePlayerData(std::string_view fileName,
+                                    const std::function<bool(const Value&)>& isSound) {
+    Reading reading = readFile(fileName, Directory::Documents);
+    for (int attempt = 2; attempt <= kReadAttempts && reading.outcome == Outcome::Unreadable;
+         ++attempt) {
+        reading = readFile(fileName, Directory::Documents);
+    }
+    if (reading.value.isTable() && isSound(reading.value)) return std::make_optional(reading.value);
+    if (makeRoom(reading.outcome, fileName, Directory::Documents))
+        return std::make_optional<Value>();
+    warnIn(kName, "loadPlayerData", format("'%s' cannot be used. It is left as it is.", fileName));
+    return std::nullopt;
+}
+
+Value unite(const Value& older, const Value& newer, const Reconcile& reconcile,
+            const std::vector<Value>& path = {}) {
+    if (older.isNothing()) return newer;
+    if (!older.isTable() || !newer.isTable()) {
+        return reconcile && !newer.isNothing() ? reconcile(path, older, newer) : older;
+    }
+    for (const auto& [key, value] : newer.entries()) {
+        std::vector<Value> below = path;
+        below.push_back(key);
+        older.set(key, unite(older[key], value, reconcile, below));
+    }
+    return older;
+}
+
 bool hasOnlyKeysOf(Value::Type type, const Value& value) {
     const auto entries = value.entries();
     return value.isTable() &&
@@ -114,12 +160,15 @@ Value read(std::string_view fileName, Directory directory,
 
 bool write(const Value& table, std::string_view fileName, Directory directory) {
     checkIn(!table.isNothing(), kName, "write", "table to write is nil!");
-    if (directory == Directory::Documents && State::shared().protectedFiles.contains(fileName)) {
-        return false;
+    auto& troubledFiles = State::shared().troubledFiles;
+    const auto trouble = troubledFiles.find(fileName);
+    if (directory != Directory::Documents || trouble == troubledFiles.end()) {
+        return store(table, fileName, directory);
     }
-    const std::string text = json::encode(table);
-    return files().read(fileName, directory).bytes == text ||
-           replaceFile(text, fileName, directory);
+    if (trouble->second == Saving::ToStandIn) return store(table, standInOf(fileName), directory);
+    if (trouble->second == Saving::Refused || !store(table, fileName, directory)) return false;
+    if (!files().remove(standInOf(fileName), directory)) troubledFiles.erase(trouble);
+    return true;
 }
 
 bool isRecord(const Value& value) {
@@ -130,19 +179,21 @@ bool isList(const Value& value) {
     return hasOnlyKeysOf(Value::Type::Number, value);
 }
 
-Value loadPlayerData(std::string_view fileName, const std::function<bool(const Value&)>& isSound) {
-    auto& protectedFiles = State::shared().protectedFiles;
-    protectedFiles.erase(std::string(fileName));
+Value loadPlayerData(std::string_view fileName, const std::function<bool(const Value&)>& isSound,
+                     const Reconcile& reconcile) {
+    auto& troubledFiles = State::shared().troubledFiles;
+    const std::optional<Value> live = takePlayerData(fileName, isSound);
+    const std::optional<Value> standIn = takePlayerData(standInOf(fileName), isSound);
 
-    const Reading live = readFile(fileName, Directory::Documents);
-    if (live.value.isTable() && isSound(live.value)) return live.value;
-    if (!makeRoom(live.outcome, fileName, Directory::Documents)) {
-        protectedFiles.emplace(fileName);
-        warnIn(
-            kName, "loadPlayerData",
-            format("'%s' cannot be used. It is left as it is, and will not be saved.", fileName));
+    const std::string name(fileName);
+    troubledFiles.erase(name);
+    if (!live) {
+        troubledFiles[name] = standIn ? Saving::ToStandIn : Saving::Refused;
+    } else if (standIn && standIn->isTable()) {
+        troubledFiles[name] = Saving::Uniting;
     }
-    return Value::record();
+    const Value data = unite(live.value_or(Value()), standIn.value_or(Value()), reconcile);
+    return data.isTable() ? data : Value::record();
 }
 
 void defineModule() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/Value.h"
 #include "platform/storage/Files.h"
@@ -38,14 +39,21 @@ bool write(const Value& table, std::string_view fileName = kDefaultFileName,
 bool isRecord(const Value& value);
 bool isList(const Value& value);
 
+/// Makes one value of the two at the same `path` of keys in two versions of a file.
+using Reconcile =
+    std::function<Value(const std::vector<Value>& path, const Value& older, const Value& newer)>;
+
 /// Reads a file of player data from the documents. It always gives a table: an empty one when
 /// there is nothing usable, and then what was there is safe from the saves that follow.
 ///
 /// A file that is not JSON, or whose root `isSound` refuses, is set aside under its name and
-/// "-bad". One that cannot be read or moved stays where it is, for the next launch to try again,
-/// and `write` refuses to replace it until it has been loaded.
+/// "-bad". One that cannot be read or moved stays where it is, and for as long as that lasts the
+/// player's data lives in a stand-in, under its name and "-meanwhile". The first launch that can
+/// read both unites them: each keeps what the other lacks, and where both have a value `reconcile`
+/// decides, or without it the older.
 Value loadPlayerData(std::string_view fileName,
-                     const std::function<bool(const Value&)>& isSound = isRecord);
+                     const std::function<bool(const Value&)>& isSound = isRecord,
+                     const Reconcile& reconcile = {});
 
 /// Defines the module, whose loading first loads analytics.
 void defineModule();

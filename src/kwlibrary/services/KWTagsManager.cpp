@@ -67,6 +67,10 @@ Value KWTagsManager::getTable(std::string_view key) {
                                   {.read = read, .write = KWTableProxy::readOnlyNewIndex});
 }
 
+Value KWTagsManager::findTable(std::string_view key) {
+    return defaults()[key].isTable() ? getTable(key) : Value();
+}
+
 std::optional<std::string> KWTagsManager::getString(std::string_view key) {
     if (KWGTM::shared().hasLoaded()) {
         auto text = KWGTM::shared().getString(key);
@@ -85,9 +89,13 @@ std::optional<bool> KWTagsManager::getBoolean(std::string_view key) {
     return container.hasLoaded() ? container.getBoolean(key) : defaultFor(key, "boolean").flag();
 }
 
-Value KWTagsManager::defaultFor(std::string_view key, std::string_view expectedType) {
+const Value& KWTagsManager::defaults() {
     if (defaults_.isNothing()) defaults_ = readDefaults();
-    Value value = defaults_[key];
+    return defaults_;
+}
+
+Value KWTagsManager::defaultFor(std::string_view key, std::string_view expectedType) {
+    Value value = defaults()[key];
     if (value.typeName() != expectedType) {
         fail(format("Default value with wrong type. Expected '%s', got '%s'", expectedType,
                     value.typeName()));

@@ -21,6 +21,9 @@ public:
     ///
     ///     getTable("packsConfig")["Pack5"]["unlockStars"].number()
     Value getTable(std::string_view key);
+    /// The same, but nothing instead of an error when the shipped files lack that table: for a
+    /// caller that has to start even if one of them is damaged.
+    Value findTable(std::string_view key);
 
     /// The default also stands in for the container's empty text.
     std::optional<std::string> getString(std::string_view key);
@@ -30,6 +33,7 @@ public:
 
 private:
     void load() override;
+    const Value& defaults();
     Value defaultFor(std::string_view key, std::string_view expectedType);
 
     Value defaults_;

@@ -152,6 +152,19 @@ TEST_F(Journey, LevelCompleteTakesNoInputUntilItHasSlidIn) {
     EXPECT_EQ(piles(), deal);
 }
 
+TEST_F(Journey, AButtonHeldBeneathAnOverlayDoesNothingWhenLetGo) {
+    launchAsReturningPlayer();
+    const Vec2 play = button("btPlay").contentBounds().center();
+    for (const char* opener : {"btShop", "btSettings"}) {
+        const TouchId finger = host.touchDown(play);
+        press(opener);
+        host.touchUp(play, finger);
+        settle();
+        pressBackKey();
+        EXPECT_TRUE(isTop<ContentHome>()) << opener;
+    }
+}
+
 TEST_F(Journey, NextAfterAPacksLastLevelOpensPackSelection) {
     launchAsReturningPlayer();
     const int last = PacksManager().getPack()->levelCount();

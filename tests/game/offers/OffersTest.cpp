@@ -88,6 +88,15 @@ protected:
     const Ref<RecordingAnalytics> analytics = addPlugin<RecordingAnalytics>(host);
 };
 
+TEST_F(OffersTest, APauseWhileTheOfferClosesIsNotCoveredByTheShop) {
+    openOffer();
+    tap(button("Buy More"));
+    pressBackKey();
+    press("btResume");
+    EXPECT_TRUE(isTop<ContentGame>());
+    EXPECT_EQ(stack().numContents(), 1);
+}
+
 TEST_F(OffersTest, SolvingWithoutCreditsLeadsToTheShopOnceTheOfferHasGone) {
     openOffer();
     EXPECT_THAT(texts(),

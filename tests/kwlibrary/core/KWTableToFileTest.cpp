@@ -145,19 +145,29 @@ TEST_F(KWTableToFileTest, DamagedPlayerDataIsSetAsideAndNeverOverAnEarlierOne) {
 }
 
 TEST_F(KWTableToFileTest, PlayerDataThatCannotBeReadOrMovedIsNeverSavedOver) {
+    constexpr std::string_view kStandIn = "save.json-meanwhile";
     const std::pair<FileStep, std::string_view> cases[] = {
         {FileStep::Rename, "torn"}, {FileStep::Open, kOld}, {FileStep::Read, kOld}};
     for (const auto& [step, text] : cases) {
+        host.removeDocument(kStandIn);
         host.writeDocument(kFile, text);
         failAlways(step, kFile);
         EXPECT_THAT(KWTableToFile::loadPlayerData(kFile).entries(), IsEmpty());
 
         host.fileFault = nullptr;
-        EXPECT_FALSE(saveNew());
+        EXPECT_TRUE(saveNew());
         EXPECT_EQ(host.readDocument(kFile), text);
+        EXPECT_EQ(host.readDocument(kStandIn), kNew);
     }
+
+    host.fileFault = [](FileStep step, const std::string&) { return step == FileStep::Read; };
+    KWTableToFile::loadPlayerData(kFile);
+    host.fileFault = nullptr;
+    EXPECT_FALSE(saveNew()) << "Neither file has been seen";
+
     EXPECT_EQ(KWTableToFile::loadPlayerData(kFile)["stars"], 1);
     EXPECT_TRUE(saveNew());
+    EXPECT_EQ(host.readDocument(kStandIn), std::nullopt);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "kwlibrary/core/KWContentStack.h"
 #include "kwlibrary/core/KWTouchLocker.h"
 #include "kwlibrary/ui/KWStyle.h"
+#include "platform/scene/Stage.h"
 
 namespace kw::game {
 
@@ -33,6 +34,8 @@ ContentFade::ContentFade(KWContentStack& stack, Params params)
 
 void ContentFade::onStart() {
     Content::onStart();
+    // The lock stops new touches, but not a finger that already holds a button.
+    stage().cancelTouches();
     runPhase(params_.fadeInTime, params_.fadeInAlpha, [this] {
         unlockStack();
         // A screen that fails here must not leave the player in the dark.

@@ -8,6 +8,7 @@
 #include "kwlibrary/core/KWNotification.h"
 #include "kwlibrary/core/KWTouchLocker.h"
 #include "kwlibrary/services/KWAnalytics.h"
+#include "platform/scene/Stage.h"
 #include "platform/system/Device.h"
 
 namespace kw::game {
@@ -206,6 +207,7 @@ void ContentGame::endLevel() {
 
     playSound(kSFXGameOver);
     KWAnalytics::shared().sendEventHit(kLevelEvent, "Finished Level");
+    stage().cancelTouches();
     KWTouchLocker::lockGlobalTouch(*this, KWTouchLocker::kScreenMargin);
     const auto showResult = [this, result] {
         contentStack().pushContentAndStart(gameOverContentModuleFile, result);

@@ -53,16 +53,20 @@ ContentOffer::ContentOffer(KWContentStack& stack)
 }
 
 void ContentOffer::openShop() {
-    finish([&stack = contentStack()] {
-        stack.pushContentAndStart(
-            shopContentModuleFile,
-            ContentShopParams{.data = concat(shopContentPath, "ContentShopSoftCurrencyData")});
-    });
+    giveWayTo(shopContentModuleFile,
+              ContentShopParams{.data = concat(shopContentPath, "ContentShopSoftCurrencyData")});
 }
 
 void ContentOffer::openVideoOffer() {
     KWAnalytics::shared().sendEventHit("Video Ad", "Video Ad Offered");
-    finish([&stack = contentStack()] { stack.pushContentAndStart(videoAdContentModuleFile); });
+    giveWayTo(videoAdContentModuleFile);
+}
+
+void ContentOffer::giveWayTo(std::string_view contentModuleFile, std::any params) {
+    finish([this, contentModuleFile, params = std::move(params)] {
+        // Still on the stack, it has been covered by a pause, and nothing may open above that.
+        if (isRemoved()) contentStack().pushContentAndStart(contentModuleFile, params);
+    });
 }
 
 }  // namespace kw::game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <any>
+#include <string_view>
+
 #include "game/Screens/StorePopup.h"
 
 namespace kw::game {
@@ -13,6 +16,7 @@ public:
 private:
     void openShop();
     void openVideoOffer();
+    void giveWayTo(std::string_view contentModuleFile, std::any params = {});
     void close() override { finish(); }
 };
 
