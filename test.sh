@@ -9,7 +9,10 @@ tools/check_includes.py
 
 cmake --preset release
 cmake --build --preset release
-tests/window/smoke.sh build/release/tovalo
+
+# The journey is played on an installed copy, as a player would have it.
+cmake --install build/release --prefix "$PWD/build/release/installed" >/dev/null
+tests/window/journey.py build/release/installed/bin/tovalo
 
 cmake --preset sanitize
 cmake --build --preset sanitize

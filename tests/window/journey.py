@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Plays the real game in a real window as a new player would, and finds the stars still there.
+
+    tests/window/journey.py build/release/tovalo
+"""
+
+import json
+import signal
+import subprocess
+import sys
+from pathlib import Path
+
+from desktop import (HEIGHT, MOVES_COUNTER, PAUSE, START, WIDTH, Desktop, Failure, is_coral,
+                     is_gold, is_sky_blue, is_teal)
+
+FIRST_PACK = Path(__file__).resolve().parents[2] / "resources/Packs/Pack01"
+
+NEXT_PAGE = (965, 500)
+NEXT_LEVEL = (1002, 150)
+
+
+def pole(number, count):
+    return round(68 + (number - 1) * (WIDTH - 34) / count), HEIGHT - 140
+
+
+def stars_shown(desktop, level):
+    """On the first row of level selection."""
+    middle = 246 + (level - 1) * 217
+    points = [(middle, 233), (middle - 35, 267), (middle + 35, 267)]
+    return sum(desktop.shows(point, is_gold) for point in points)
+
+
+def play_level(desktop, number):
+    level = json.loads((FIRST_PACK / f"Level_{number:02}.json").read_text())
+    poles = len(level["configuration"])
+    desktop.expect_colour(f"the board of level {number}", PAUSE, is_teal)
+    for move in reversed(level["solution"]):
+        counter = desktop.area(*MOVES_COUNTER)
+        desktop.repeat_until(
+            f"the move {move} to count",
+            lambda: desktop.drag(pole(move["origin"], poles), pole(move["destination"], poles)),
+            lambda: desktop.area(*MOVES_COUNTER) != counter, seconds=20)
+    desktop.expect_colour(f"level {number} to be complete", NEXT_LEVEL, is_coral)
+
+
+def first_evening(desktop, game):
+    desktop.launch(game)
+    desktop.expect_colour("the home screen", START, is_sky_blue)
+    geometry = desktop.xdotool("search", "--onlyvisible", "--name", "^Tovalo$", "getwindowgeometry")
+    desktop.check(f"{WIDTH}x{HEIGHT}" in geometry, "a window of the usual size")
+
+    desktop.press("START", START, is_sky_blue)
+    desktop.expect_colour("the tutorial", NEXT_PAGE, is_teal)
+    desktop.repeat_until("the tutorial to lead to the guided level",
+                         lambda: desktop.drag(NEXT_PAGE, NEXT_PAGE),
+                         lambda: desktop.shows(PAUSE, is_teal), seconds=1)
+    play_level(desktop, 1)
+    desktop.press("Next", NEXT_LEVEL, is_coral)
+    play_level(desktop, 2)
+    desktop.close(signal.SIGTERM)
+
+
+def second_evening(desktop, game):
+    desktop.launch(game)
+    desktop.open_first_pack()
+    desktop.expect("three stars on levels 1 and 2, and none on 3",
+                   lambda: [stars_shown(desktop, level) for level in (1, 2, 3)] == [3, 3, 0])
+    desktop.close(signal.SIGINT)
+
+    credits = json.loads(desktop.document("KWCreditsFile.json").read_text())
+    desktop.check(credits["kCreditSolutions"] == 3, "the guided level to have cost nothing")
+
+
+def without_display(desktop, game):
+    environment = {name: value for name, value in desktop.environment.items() if name != "DISPLAY"}
+    run = subprocess.run([game], env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                         text=True, timeout=60)
+    is_clear = run.stdout.startswith("There is no display") and run.stdout.count("\n") == 1
+    desktop.check(run.returncode == 1 and is_clear, f"one clear message, not {run.stdout!r}")
+
+
+def main():
+    game = Path(sys.argv[1]).resolve()
+    try:
+        with Desktop() as desktop:
+            for chapter in (first_evening, second_evening, without_display):
+                chapter(desktop, game)
+    except Failure as failure:
+        sys.exit(f"The window test failed. {failure}")
+    print("A new player finishes two levels in a real window, and keeps the stars.")
+
+
+if __name__ == "__main__":
+    main()
