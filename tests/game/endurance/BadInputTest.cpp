@@ -12,8 +12,8 @@
 #include "platform/base/Format.h"
 #include "platform/base/Json.h"
 #include "platform/services/LocalStore.h"
-#include "support/game/Resources.h"
 #include "support/platform/Dialogs.h"
+#include "support/platform/Resources.h"
 
 namespace kw::test {
 namespace {
