@@ -11,6 +11,7 @@
 #include "game/KWConfig/KWAudioConfig.h"
 #include "game/KWConfig/ServicesConfigs.h"
 #include "game/KWStyleConfig.h"
+#include "game/Particles/ParticleShine.h"
 #include "game/Screens/ContentFade/ContentFade.h"
 #include "game/Screens/ContentGame/ContentGameModule.h"
 #include "game/Screens/ContentGameOver/ContentGameOver.h"
@@ -83,6 +84,13 @@ void defineMenuScreens() {
     defineContent<ContentGameOver>(gameOverContentModuleFile);
 }
 
+void definePresets() {
+    for (const char* name : {"SpriteLibrarian", "SpriteShine", "SpriteStar", "SpriteTutorial"}) {
+        modules().defineFunctions(concat(spritesPath, name));
+    }
+    modules().define<ParticleShine>();
+}
+
 }  // namespace
 
 void defineGameModules(const KWConfig& config) {
@@ -95,6 +103,7 @@ void defineGameModules(const KWConfig& config) {
     defineMenuScreens();
     defineShopModules();
     defineOffers();
+    definePresets();
 }
 
 }  // namespace kw::game
