@@ -10,6 +10,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12's optimiser reports these inside std::string, std::optional and std::variant.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  # It also merges the identical code of two classes, then checks one against the other's size.
+  add_compile_options($<$<CONFIG:Release>:-Wno-array-bounds>)
 endif()
 
 if(TOVALO_SANITIZE)
