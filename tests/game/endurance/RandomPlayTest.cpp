@@ -350,6 +350,8 @@ private:
     }
 
     void checkBoardAtRest() {
+        // Moves with no time between them carry a disc further and further, to glide back from.
+        host.advance(kMinute);
         EXPECT_NE(playScreen().state(), GameState::kGameStateOver);
         for (int index = 1; index <= board().columnCount(); ++index) {
             const CardGroup& pile = *board().column(index).layers().front;
