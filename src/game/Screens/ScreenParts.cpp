@@ -21,6 +21,29 @@ StyleAtlas tilesAtlas() {
     return styleAtlas(tilesResourcesFolder, tilesResourcesPath, "Tiles-sheet");
 }
 
+BorderStyle boxBorder(std::string_view tiles, double inset, BoxEdges edges) {
+    const auto corner = [tiles](std::string_view name) {
+        return BorderPiece{tilesAtlas().image(concat(tiles, "_corner_", name))};
+    };
+    const auto edge = [=](std::string_view name) {
+        return BorderPiece{.image = tilesAtlas().image(concat(tiles, "_border_", name)),
+                           .tiled = edges == BoxEdges::Tiled,
+                           .scaled = edges == BoxEdges::Stretched,
+                           .insetTop = inset,
+                           .insetRight = inset,
+                           .insetBottom = inset,
+                           .insetLeft = inset};
+    };
+    return {.topBorder = edge("top"),
+            .bottomBorder = edge("bot"),
+            .leftBorder = edge("left"),
+            .rightBorder = edge("right"),
+            .topLeftCorner = corner("topleft"),
+            .topRightCorner = corner("topright"),
+            .bottomRightCorner = corner("botright"),
+            .bottomLeftCorner = corner("botleft")};
+}
+
 Ref<Node> newRoomBackdrop() {
     return newBackdrop("bg_game");
 }

@@ -12,6 +12,12 @@ namespace kw::game {
 /// The atlas of the backdrops and of the boxes' borders.
 StyleAtlas tilesAtlas();
 
+enum class BoxEdges { Tiled, Stretched };
+
+/// The border of a box from the tiles "boxgold" or "boxsilver". Its edges stop `inset` short of
+/// the box's corners.
+BorderStyle boxBorder(std::string_view tiles, double inset, BoxEdges edges);
+
 /// The room in which the board stands, stretched over the screen.
 Ref<Node> newRoomBackdrop();
 /// The sky behind the lists of packs and of levels, likewise.

@@ -3,8 +3,8 @@
 #include "game/Colors.h"
 #include "game/Constants.h"
 #include "game/GeneralStylesheet.h"
+#include "game/Screens/ScreenParts.h"
 #include "kwlibrary/core/KWScreenDimensions.h"
-#include "platform/base/Format.h"
 
 namespace kw::game::ContentShopStylesheet {
 
@@ -22,20 +22,6 @@ ButtonStyle shortButton(const char* overImage, double fontSize) {
                                 .fontSize = fontSize,
                                 .labelColor = {Colors::Black, Colors::DarkGrey},
                                 .labelYOffset = -1.5});
-}
-
-ImageSpec goldTile(std::string_view piece) {
-    return styleAtlas(tilesResourcesFolder, tilesResourcesPath, "Tiles-sheet")
-        .image(concat("boxgold_", piece));
-}
-
-BorderPiece goldEdge(std::string_view piece) {
-    return {.image = goldTile(piece),
-            .tiled = true,
-            .insetTop = kBoxInset,
-            .insetRight = kBoxInset,
-            .insetBottom = kBoxInset,
-            .insetLeft = kBoxInset};
 }
 
 }  // namespace
@@ -94,14 +80,7 @@ ButtonStyle UnavailableVideo() {
 }
 
 BorderStyle Gold() {
-    return {.topBorder = goldEdge("border_top"),
-            .bottomBorder = goldEdge("border_bot"),
-            .leftBorder = goldEdge("border_left"),
-            .rightBorder = goldEdge("border_right"),
-            .topLeftCorner = BorderPiece{goldTile("corner_topleft")},
-            .topRightCorner = BorderPiece{goldTile("corner_topright")},
-            .bottomRightCorner = BorderPiece{goldTile("corner_botright")},
-            .bottomLeftCorner = BorderPiece{goldTile("corner_botleft")}};
+    return boxBorder("boxgold", kBoxInset, BoxEdges::Tiled);
 }
 
 BoxStyle GoldBox() {

@@ -3,7 +3,6 @@
 #include "game/Constants.h"
 #include "game/GeneralStylesheet.h"
 #include "game/Screens/ScreenParts.h"
-#include "platform/base/Format.h"
 
 namespace kw::game::ContentTutorialStylesheet {
 
@@ -11,29 +10,6 @@ namespace {
 
 /// The side of a piece of the box's border.
 constexpr double kTile = 39;
-
-ImageSpec silver(std::string_view piece) {
-    return tilesAtlas().image(concat("boxsilver_", piece));
-}
-
-BorderPiece horizontalEdge(std::string_view piece) {
-    return {.image = silver(piece), .scaled = true, .insetRight = kTile, .insetLeft = kTile};
-}
-
-BorderPiece verticalEdge(std::string_view piece) {
-    return {.image = silver(piece), .scaled = true, .insetTop = kTile, .insetBottom = kTile};
-}
-
-BorderStyle silverBorder() {
-    return {.topBorder = horizontalEdge("border_top"),
-            .bottomBorder = horizontalEdge("border_bot"),
-            .leftBorder = verticalEdge("border_left"),
-            .rightBorder = verticalEdge("border_right"),
-            .topLeftCorner = BorderPiece{silver("corner_topleft")},
-            .topRightCorner = BorderPiece{silver("corner_topright")},
-            .bottomRightCorner = BorderPiece{silver("corner_botright")},
-            .bottomLeftCorner = BorderPiece{silver("corner_botleft")}};
-}
 
 }  // namespace
 
@@ -59,8 +35,9 @@ TextStyle text::Correct() {
 }
 
 BoxStyle box::Tutorial() {
-    return {
-        .color = Color::bytes(207, 230, 230), .inset = Inset::all(kTile), .border = silverBorder};
+    return {.color = Color::bytes(207, 230, 230),
+            .inset = Inset::all(kTile),
+            .border = boxBorder("boxsilver", kTile, BoxEdges::Stretched)};
 }
 
 }  // namespace kw::game::ContentTutorialStylesheet

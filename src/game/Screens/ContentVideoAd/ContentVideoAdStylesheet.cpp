@@ -3,8 +3,8 @@
 #include "game/Colors.h"
 #include "game/Constants.h"
 #include "game/GeneralStylesheet.h"
+#include "game/Screens/ScreenParts.h"
 #include "kwlibrary/core/KWScreenDimensions.h"
-#include "platform/base/Format.h"
 
 namespace kw::game::ContentVideoAdStylesheet {
 
@@ -20,20 +20,6 @@ constexpr double kBoxInset = 30;
 
 TextStyle counter(Color color) {
     return {.font = kBoldFont, .size = 22, .color = color};
-}
-
-ImageSpec silverTile(std::string_view piece) {
-    return styleAtlas(tilesResourcesFolder, tilesResourcesPath, "Tiles-sheet")
-        .image(concat("boxsilver_", piece));
-}
-
-BorderPiece silverEdge(std::string_view piece) {
-    return {.image = silverTile(piece),
-            .scaled = true,
-            .insetTop = kBoxInset,
-            .insetRight = kBoxInset,
-            .insetBottom = kBoxInset,
-            .insetLeft = kBoxInset};
 }
 
 }  // namespace
@@ -92,14 +78,7 @@ ButtonStyle CloseButton() {
 }
 
 BorderStyle Silver() {
-    return {.topBorder = silverEdge("border_top"),
-            .bottomBorder = silverEdge("border_bot"),
-            .leftBorder = silverEdge("border_left"),
-            .rightBorder = silverEdge("border_right"),
-            .topLeftCorner = BorderPiece{silverTile("corner_topleft")},
-            .topRightCorner = BorderPiece{silverTile("corner_topright")},
-            .bottomRightCorner = BorderPiece{silverTile("corner_botright")},
-            .bottomLeftCorner = BorderPiece{silverTile("corner_botleft")}};
+    return boxBorder("boxsilver", kBoxInset, BoxEdges::Stretched);
 }
 
 BoxStyle SilverBox() {
