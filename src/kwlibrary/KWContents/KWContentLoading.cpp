@@ -9,16 +9,18 @@ namespace kw {
 
 namespace {
 
-constexpr const char* kImageSheet =
-    "kwlibrary/KWAssets/KWContentLoading/KWContentLoading-sheet.png";
-constexpr const char* kSheetInfo = "kwlibrary.KWAssets.KWContentLoading.KWContentLoading-sheet";
+namespace KWContentLoadingStylesheet {
+constexpr const char* imageSheet = "kwlibrary/KWAssets/KWContentLoading/KWContentLoading-sheet.png";
+constexpr const char* sheetInfo = "kwlibrary.KWAssets.KWContentLoading.KWContentLoading-sheet";
+}  // namespace KWContentLoadingStylesheet
 
 /// Milliseconds for one round of the spinner.
 constexpr double kSpinTime = 700;
 constexpr double kSpinnerBelowCenter = 100;
 
 Ref<Sprite> newSpinner() {
-    const Atlas atlas = newImageSheet(kImageSheet, kSheetInfo);
+    const Atlas atlas = newImageSheet(KWContentLoadingStylesheet::imageSheet,
+                                      KWContentLoadingStylesheet::sheetInfo);
     const auto frames = frameIndexesFromImageSheetByName(
         *atlas.sheetInfo, {"loading1", "loading2", "loading3", "loading4", "loading4"});
     auto spinner =

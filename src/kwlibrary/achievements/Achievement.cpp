@@ -1,7 +1,5 @@
 #include "kwlibrary/achievements/Achievement.h"
 
-#include "kwlibrary/core/Payload.h"
-
 namespace kw {
 
 namespace {
@@ -44,27 +42,6 @@ Value AchievementProgress::toValue() const {
         stages.append(writeConditions(stage));
     }
     if (stages.length() > 0) record.set("sequentialConditions", stages);
-    return record;
-}
-
-AchievementsEvent AchievementsEvent::fromValue(const Value& record) {
-    AchievementsEvent event = {.phase = record["phase"].text().value_or(""),
-                               .showBanner = record["showBanner"].flag()};
-    for (const Value& item : record["achievements"].items()) {
-        if (auto achievement = fromPayload<Achievement>(item)) {
-            event.achievements.push_back(std::move(achievement));
-        }
-    }
-    return event;
-}
-
-Value AchievementsEvent::toValue() const {
-    const Value record = Value::record({{"phase", phase}, {"showBanner", showBanner}});
-    const Value list = Value::list();
-    for (const Ref<Achievement>& achievement : achievements) {
-        list.append(toPayload(achievement));
-    }
-    if (list.length() > 0) record.set("achievements", list);
     return record;
 }
 

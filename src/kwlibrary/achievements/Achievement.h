@@ -53,9 +53,8 @@ struct Achievement {
 
 using Achievements = std::vector<Ref<Achievement>>;
 
-/// The event of the app-wide channel by which a manager announces completions and new tiers.
+/// Sent through `globalEvents` when a manager has completions or a new tier to announce.
 struct AchievementsEvent {
-    static constexpr std::string_view kName = "achievements";
     static constexpr std::string_view kCompleted = "completed";
     static constexpr std::string_view kLevelUp = "levelup";
 
@@ -64,16 +63,12 @@ struct AchievementsEvent {
     Achievements achievements;
     /// Whether the game service should show a banner of its own for them.
     std::optional<bool> showBanner;
-
-    static AchievementsEvent fromValue(const Value& record);
-    Value toValue() const;
 };
 
 /// What a banner display can listen to.
 class AchievementsSource : public virtual Object {
 public:
-    /// Carries `AchievementsEvent` records.
-    virtual Signal<const Value&>& achievementsEvents() = 0;
+    virtual Signal<const AchievementsEvent&>& achievementsEvents() = 0;
     virtual void setShowBanner(bool /*flag*/) {}
 };
 

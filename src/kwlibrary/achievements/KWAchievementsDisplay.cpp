@@ -26,7 +26,7 @@ KWAchievementsDisplay::KWAchievementsDisplay(const AchievementsDisplayParams& pa
     fillIn(params_.animateOut, kRestMilliseconds, screenTop() - Def::kEdgeDistance);
 
     auto& events = params.achievementsManager ? params.achievementsManager->achievementsEvents()
-                                              : eventChannel().named(AchievementsEvent::kName);
+                                              : globalEvents<AchievementsEvent>();
     events.listen(*this, &KWAchievementsDisplay::achievementsManagerListener);
     setDisplayNotification(params.displayNotification);
 }
@@ -36,10 +36,9 @@ void KWAchievementsDisplay::setDisplayNotification(bool flag) {
     if (params_.achievementsManager) params_.achievementsManager->setShowBanner(!flag);
 }
 
-void KWAchievementsDisplay::achievementsManagerListener(const Value& event) {
+void KWAchievementsDisplay::achievementsManagerListener(const AchievementsEvent& event) {
     if (!params_.displayNotification) return;
-    const auto news = AchievementsEvent::fromValue(event);
-    if (news.phase == AchievementsEvent::kCompleted) displayAchievements(news.achievements);
+    if (event.phase == AchievementsEvent::kCompleted) displayAchievements(event.achievements);
 }
 
 void KWAchievementsDisplay::displayAchievements(const Achievements& achievements) {

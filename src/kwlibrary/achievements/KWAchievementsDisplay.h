@@ -81,7 +81,7 @@ public:
     /// While this is off, events are ignored and the game service shows its own banners instead.
     /// Those already queued still get their turn.
     void setDisplayNotification(bool flag);
-    void achievementsManagerListener(const Value& event);
+    void achievementsManagerListener(const AchievementsEvent& event);
 
     void enqueueAchievement(Ref<Achievement> achievement);
     /// Null when none waits.

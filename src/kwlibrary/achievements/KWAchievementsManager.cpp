@@ -28,10 +28,6 @@ void sendHit(std::string_view action, const Achievement& achievement) {
     KWAnalytics::shared().sendEventHit("KW-Achievement", action, achievement.achievementID);
 }
 
-void dispatch(const AchievementsEvent& event) {
-    eventChannel().dispatch(AchievementsEvent::kName, event.toValue());
-}
-
 template <class Predicate>
 Achievements those(const Achievements& achievements, Predicate isWanted) {
     Achievements wanted;
@@ -178,9 +174,9 @@ void KWAchievementsManager::complete(const Achievements& achievements) {
         achievement->savedInfo->completed = true;
         sendHit("Complete Achievement", *achievement);
     }
-    dispatch({.phase = std::string(AchievementsEvent::kCompleted),
-              .achievements = achievements,
-              .showBanner = showBanner_});
+    dispatchGlobal(AchievementsEvent{.phase = std::string(AchievementsEvent::kCompleted),
+                                     .achievements = achievements,
+                                     .showBanner = showBanner_});
 }
 
 int KWAchievementsManager::getCurrentLevel() {
@@ -198,7 +194,7 @@ void KWAchievementsManager::updateLevel() {
     const Achievements tier = getAchievementsForLevel(level);
     if (tier.empty() || !std::all_of(tier.begin(), tier.end(), isCompleted)) return;
     setCurrentLevel(level + 1);
-    dispatch({.phase = std::string(AchievementsEvent::kLevelUp)});
+    dispatchGlobal(AchievementsEvent{.phase = std::string(AchievementsEvent::kLevelUp)});
 }
 
 int KWAchievementsManager::totalLevels() const {
@@ -271,8 +267,8 @@ double KWAchievementsManager::getPersistAchievementCompletePercent(
     return getAchievementCompletePercent(persistent);
 }
 
-Signal<const Value&>& KWAchievementsManager::achievementsEvents() {
-    return eventChannel().named(AchievementsEvent::kName);
+Signal<const AchievementsEvent&>& KWAchievementsManager::achievementsEvents() {
+    return globalEvents<AchievementsEvent>();
 }
 
 }  // namespace kw

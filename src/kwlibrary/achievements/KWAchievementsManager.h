@@ -79,8 +79,8 @@ public:
     /// What completion events tell the game service.
     bool showBanner() const { return showBanner_; }
     void setShowBanner(bool flag) override { showBanner_ = flag; }
-    /// Those of the app-wide channel, on which every manager announces.
-    Signal<const Value&>& achievementsEvents() override;
+    /// The global ones, through which every manager announces.
+    Signal<const AchievementsEvent&>& achievementsEvents() override;
 
 private:
     /// Takes the progress of each achievement from the contents of a progress file.

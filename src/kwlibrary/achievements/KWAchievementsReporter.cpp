@@ -9,8 +9,7 @@ namespace kw {
 
 namespace {
 
-void report(const Value& record) {
-    const auto event = AchievementsEvent::fromValue(record);
+void report(const AchievementsEvent& event) {
     if (event.phase != AchievementsEvent::kCompleted) return;
     for (const Ref<Achievement>& achievement : event.achievements) {
         if (const auto& id = achievement->achievementID) {
@@ -26,7 +25,7 @@ void report(const Value& record) {
 
 void KWAchievementsReporter::init() {
     shutdown();
-    listener_ = eventChannel().named(AchievementsEvent::kName).listen(*this, report);
+    listener_ = globalEvents<AchievementsEvent>().listen(*this, report);
 }
 
 }  // namespace kw

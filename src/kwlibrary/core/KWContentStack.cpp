@@ -119,6 +119,8 @@ Ref<Content> KWContentStack::popContentAtIndex(int position, const Arguments& ar
 
     stopContent(*content, arguments);
     content->removeSelf();
+    // A content that was removed along with its stack is still in the group.
+    stack_->detach(*content);
     if (const auto top = peekContent(); top && willAutoPop(*top)) popContent(arguments);
     return content;
 }

@@ -1,8 +1,6 @@
 #include "kwlibrary/core/KWDB.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "platform/base/Ascii.h"
 #include "platform/base/Json.h"
 #include "platform/storage/ObjectStore.h"
 
@@ -17,10 +15,7 @@ Value tableFromText(const Value& stored) {
 }
 
 Value flagFromText(const Value& stored) {
-    constexpr std::string_view kTrue = "true";
-    const std::string text = stored.toString();
-    return std::equal(text.begin(), text.end(), kTrue.begin(), kTrue.end(),
-                      [](unsigned char a, char b) { return std::tolower(a) == b; });
+    return ascii::toLower(stored.toString()) == "true";
 }
 
 }  // namespace

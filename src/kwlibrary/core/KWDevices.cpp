@@ -1,10 +1,10 @@
 #include "kwlibrary/core/KWDevices.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "platform/base/Ascii.h"
 #include "platform/system/Device.h"
 
 namespace kw {
@@ -28,10 +28,7 @@ std::optional<int> generationOf(std::string_view architecture) {
 }
 
 PlatformFlags flagsOf(const DeviceProfile& profile) {
-    PlatformFlags flags;
-    for (const unsigned char letter : profile.platformName) {
-        flags.name += static_cast<char>(std::tolower(letter));
-    }
+    PlatformFlags flags{.name = ascii::toLower(profile.platformName)};
     flags.android = flags.name == "android";
     flags.ios = flags.name == "iphone os";
     flags.win = flags.name == "win";

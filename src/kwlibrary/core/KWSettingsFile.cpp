@@ -12,6 +12,7 @@ constexpr std::string_view kFileName = "KWSettingsFile.json";
 }  // namespace
 
 void KWSettingsFile::load() {
+    require(KWTableToFile::kModulePath);
     const auto config = serviceConfigOrDefault<KWSettingsConfig>();
     data_ = KWTableToFile::loadPlayerData(kFileName, KWTableToFile::isRecord, config.reconcile);
     defaults_ = config.defaults;

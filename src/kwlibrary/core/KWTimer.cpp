@@ -17,8 +17,8 @@ Timer delayedCall(Object& owner, double time, std::function<void()> callback,
     auto onTick = [callback = std::move(callback)](const TimerEvent&) {
         if (callback) callback();
     };
-    const Timer timer = KWPausableTimer::shared().newTimer(time, std::move(onTick), options.repeats,
-                                                           {.owner = &owner});
+    Timer timer = KWPausableTimer::shared().newTimer(time, std::move(onTick), options.repeats,
+                                                     {.owner = &owner});
     if (options.add) KWTimer::shared().add(timer);
     return timer;
 }

@@ -8,6 +8,7 @@
 #include "kwlibrary/core/Diagnostics.h"
 #include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWScreenDimensions.h"
+#include "platform/base/Ascii.h"
 #include "platform/base/Random.h"
 #include "platform/scene/Stage.h"
 #include "platform/time/Calendar.h"
@@ -36,8 +37,7 @@ std::optional<int> parseZoneOffset(std::string zone) {
     if (zone == "Z") return 0;
     if (zone.size() > 3 && zone[3] == ':') zone.erase(3, 1);
 
-    const auto isDigit = [](unsigned char character) { return std::isdigit(character); };
-    if (zone.size() != 5 || !std::all_of(zone.begin() + 1, zone.end(), isDigit)) return {};
+    if (zone.size() != 5 || !std::all_of(zone.begin() + 1, zone.end(), ascii::isDigit)) return {};
     const unsigned char mark = zone.front();
     if (mark != 'Z' && !std::ispunct(mark)) return {};
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/base/Ascii.h"
 #include "platform/base/Error.h"
 
 namespace kw {
@@ -13,7 +14,6 @@ namespace {
 
 constexpr std::string_view kFlags = "-+ #0";
 constexpr std::string_view kDigits = "0123456789";
-constexpr std::string_view kBlanks = " \t\n\v\f\r";
 constexpr std::string_view kIntegerConversions = "diouxX";
 constexpr std::string_view kFloatConversions = "eEfgG";
 
@@ -74,12 +74,6 @@ std::optional<std::string> fillDirective(std::string_view directive,
     return std::nullopt;
 }
 
-std::string_view withoutBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 }  // namespace
 
 std::optional<std::string> tryFormat(std::string_view pattern, FormatArguments arguments) {
@@ -126,7 +120,7 @@ std::string numberToText(double number) {
 }
 
 std::optional<double> textToNumber(std::string_view text) {
-    text = withoutBlanks(text);
+    text = ascii::trim(text);
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+')) text.remove_prefix(1);
     const bool hexadecimal = text.starts_with("0x") || text.starts_with("0X");

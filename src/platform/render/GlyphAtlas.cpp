@@ -28,7 +28,7 @@ Pixels withBorder(const Pixels& inner) {
 }  // namespace
 
 const GlyphAtlas::Entry& GlyphAtlas::find(Glyph glyph, double pixelSize, int phase) {
-    const auto size = static_cast<std::uint32_t>(pixelSize * kSizeSteps + 0.5);
+    const auto size = static_cast<std::uint32_t>(std::lround(pixelSize * kSizeSteps));
     const std::uint64_t key = std::uint64_t{size} << 32 | std::uint64_t{glyph.index} << 16 |
                               static_cast<std::uint64_t>(glyph.typeface) << 8 |
                               static_cast<std::uint64_t>(phase);

@@ -37,7 +37,7 @@ Ref<Node> Group::detach(Node& child) {
 }
 
 void Group::removeChildren() {
-    // From the front, so that no other child has to move up.
+    // The last first, so that no other child has to move up.
     const auto children = children_;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if ((*child)->parent_ == this) (*child)->removeSelf();

@@ -183,7 +183,7 @@ Transition Transitions::run(Object& target, TransitionParams params,
     running_.push_back(state);
     wake();
 
-    const Transition transition(state);
+    Transition transition(state);
     started.emit(transition);
     return transition;
 }

@@ -26,7 +26,7 @@ std::vector<Value> storedValues(const StoredClass& storedClass, const Value& obj
 }
 
 Value objectFromRow(const StoredClass& storedClass, const Value& row) {
-    const Value object = Value::record({{kIdColumn, row[kIdColumn]}});
+    Value object = Value::record({{kIdColumn, row[kIdColumn]}});
     for (const auto& [name, type] : storedClass.attributes) {
         object.set(name, convert(attributeTypes().named(type).fromStored, row[name]));
     }

@@ -1,35 +1,11 @@
 #pragma once
 
-#include <map>
-#include <string>
-#include <string_view>
-
 #include "platform/base/Facilities.h"
 #include "platform/base/Signal.h"
-#include "platform/base/Value.h"
 
 namespace kw {
 
-/// Program-wide events by name, each a record of fields.
-class EventChannel : public virtual Object {
-public:
-    Signal<const Value&>& named(std::string_view name) { return signals_[std::string(name)]; }
-
-    /// Writes `name` into the record and delivers it to that name's listeners.
-    void dispatch(std::string_view name, const Value& event) {
-        event.set("name", name);
-        named(name).emit(event);
-    }
-
-private:
-    std::map<std::string, Signal<const Value&>> signals_;
-};
-
-inline EventChannel& eventChannel() {
-    return facility<EventChannel>();
-}
-
-/// The program-wide events that are a struct, whose type stands for their name:
+/// The events that anybody may hear. Each is a struct, whose type stands for its name:
 /// `globalEvents<LivesEvent>().listen(*this, &Hud::showLives)`.
 template <class Event>
 Signal<const Event&>& globalEvents() {

@@ -52,20 +52,68 @@ TEST_F(StartupTest, SettingsThatCouldNotBeReadAreBackAtTheNextLaunch) {
     EXPECT_EQ(KWSettings::shared().read("firstPlay"), false);
 }
 
-TEST_F(StartupTest, LoadsTheLibraryInOrderAndReportsTheInstallOnce) {
+TEST_F(StartupTest, LoadsEveryModuleInItsTurnAndMissesNone) {
+    // A row is one step: a module, then those that its loading is the first to ask for.
+    const std::vector<std::vector<std::string>> steps = {
+        {"KWConfig"},
+        {"KWRequire"},
+        {"KWUtil", "KWMath"},
+        {"KWScreenDimensions"},
+        {"KWDevices"},
+        {"KWLoadingScreen"},
+        {"KWStyle", "widget", "KWParallax", "KWGridController", "KWStage", "KWText",
+         "KWStateButton", "KWScrollList"},
+        {"KWTimer", "KWTable", "KWPausableTimer"},
+        {"KWTransition"},
+        {"KWTransitionImproved"},
+        {"KWUI"},
+        {"KWSettingsFile", "KWTableToFile", "KWAnalytics", "KWSettingsConfig"},
+        {"KWVersion"},
+        {"KWLogger"},
+        {"KWRating", "KWContentStack", "KWGameObject", "KWStateMachine", "KWDefaultContent",
+         "KWTouchLocker", "KWInteractionManager", "KWNotification", "KWBuildSettingsInfo"},
+        {"KWMoreGames", "KWBackKeyListeners", "KWAds", "KWCredits", "KWTagsManager"},
+        {"KWAudio"},
+        {"KWRegister"},
+        {"KWShop", "KWProducts", "KWShopTransaction", "KWAppTracker"},
+        {"KWCache"},
+        {"KWDebug"},
+        {"KWPromo"},
+        {"KWFB"},
+        {"KWScoreNormalizer"},
+        {"KWGameLevelsManager"},
+        {"KWChronometer"},
+        {"KWGameLivesManager"},
+        {"KWGameNetwork"},
+        {"KWAchievementsManager"},
+        {"KWAchievementsReporter"},
+        {"KWStyleConfig"},
+        {"GamePacksManager"},
+        {"HighscoreManager"},
+        {"KWLocalNotifications", "KWLocalNotificationsConfig"},
+        {"ContentHome"},
+    };
+    std::vector<std::string> expected;
+    for (const auto& step : steps) {
+        expected.insert(expected.end(), step.begin(), step.end());
+    }
+
+    launch();
+    std::vector<std::string> loaded;
+    for (const std::string& path : modules().loadOrder()) {
+        const std::string name = path.substr(path.rfind('.') + 1);
+        if (std::count(expected.begin(), expected.end(), name) > 0) loaded.push_back(name);
+    }
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(host.timesPrinted("not found"), 0);
+}
+
+TEST_F(StartupTest, LoadingTheLibraryAgainRunsNothingAndReportsNoSecondInstall) {
     const auto network = make<ScriptedSocialNetwork>();
     host.plugins().add("facebook", network);
     setConfig(KWFBConfig{.appId = "1234"});
     launch();
     const std::vector<std::string> loaded = modules().loadOrder();
-    auto position = loaded.begin();
-    for (const char* name :
-         {"KWRequire", "KWUtil", "KWMath", "KWScreenDimensions", "KWDevices", "KWLoadingScreen",
-          "KWSettingsFile", "KWTableToFile", "KWVersion", "KWLogger", "KWRegister", "KWCache",
-          "KWDebug", "KWFB", "KWAchievementsManager", "KWAchievementsReporter"}) {
-        position = std::find(position, loaded.end(), concat("kwlibrary.", name));
-        ASSERT_NE(position, loaded.end()) << name;
-    }
     loadKWLibrary();
     EXPECT_EQ(modules().loadOrder(), loaded);
     EXPECT_THAT(network->installs, ::testing::ElementsAre("1234"));

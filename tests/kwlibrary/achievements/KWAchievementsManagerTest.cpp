@@ -57,8 +57,7 @@ protected:
 private:
     void create() {
         manager = KWAchievementsManager::create(definitions_);
-        manager->achievementsEvents().listen([this](const Value& record) {
-            const auto event = AchievementsEvent::fromValue(record);
+        manager->achievementsEvents().listen([this](const AchievementsEvent& event) {
             events.push_back(event.phase + " " + namesOf(event.achievements));
         });
     }

@@ -66,6 +66,14 @@ TEST_F(KWContentStackTest, ReachesEightUnitsBeyondTheScreen) {
     EXPECT_NEAR(extent.yMax, screenBottom() + 8, 1e-9);
 }
 
+TEST_F(KWContentStackTest, AStackThatHasLeftTheDisplayCanStillBeStopped) {
+    deal("ab");
+    stack->removeSelf();
+    stack->gameObject_stop();
+    EXPECT_THAT(stops, ElementsAre("b", "a"));
+    EXPECT_TRUE(stack->isEmpty());
+}
+
 TEST_F(KWContentStackTest, PositionsCountFromTheBottomOrBackFromTheTop) {
     const auto a = stack->pushContent(kCard, card('a'));
     const auto b = stack->pushContentAtIndex(0, kCard, card('b'));
