@@ -81,8 +81,11 @@ public:
     /// While this is off, events are ignored and the game service shows its own banners instead.
     /// Those already queued still get their turn.
     void setDisplayNotification(bool flag);
+    bool displayNotification() const { return params_.displayNotification; }
     void achievementsManagerListener(const AchievementsEvent& event);
 
+    /// Those that wait for their banner, the next one first.
+    const std::deque<Ref<Achievement>>& queue() const { return queue_; }
     void enqueueAchievement(Ref<Achievement> achievement);
     /// Null when none waits.
     Ref<Achievement> dequeueAchievement();

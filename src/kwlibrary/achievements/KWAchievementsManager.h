@@ -34,6 +34,7 @@ public:
 
     /// The current achievements by the name of each event that they watch.
     using EventsLookup = std::map<std::string, Achievements, std::less<>>;
+    using ProgressById = std::map<Value, Ref<AchievementProgress>>;
 
     /// Makes a manager that lasts to the end of the run, and runs its `init`.
     static Ref<KWAchievementsManager> create(KWAchievementsManagerConfig config);
@@ -64,6 +65,9 @@ public:
     const KWAchievementsManagerConfig& config() const { return config_; }
     const Achievements& loadedAchievements() const { return loadedAchievements_; }
     Achievements getAchievementsForLevel(int level) const;
+    /// What the next save will write. It keeps the records of achievements that this version no
+    /// longer defines.
+    const ProgressById& savedAchievementsInfo() const { return savedAchievementsInfo_; }
 
     /// One that is completed stays in the list until the list is built anew.
     Achievements getCurrentAchievements(bool reload = false);
@@ -93,8 +97,7 @@ private:
 
     const KWAchievementsManagerConfig config_;
     Achievements loadedAchievements_;
-    /// By id. It keeps the records of achievements that this version no longer defines.
-    std::map<Value, Ref<AchievementProgress>> savedAchievementsInfo_;
+    ProgressById savedAchievementsInfo_;
     std::optional<Achievements> currentAchievements_;
     EventsLookup eventsLookupTable_;
     bool showBanner_ = true;

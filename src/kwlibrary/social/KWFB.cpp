@@ -62,6 +62,7 @@ Permissions KWFB::getPermissionsForRequest(GraphOperation operation) const {
         case GraphOperation::getUserInfo:
         case GraphOperation::postToWall: return basicPermissions();
         case GraphOperation::getUserFriends: return {kPublicProfile, "user_friends"};
+        case GraphOperation::showRequestDialog: return {};
         default: return publishingPermissions();
     }
 }

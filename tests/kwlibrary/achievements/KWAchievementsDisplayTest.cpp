@@ -66,6 +66,7 @@ TEST_F(BannersTest, SwitchedOffItLeavesBannersToTheServiceButFinishesItsQueue) {
     display->setDisplayNotification(false);
     EXPECT_TRUE(manager->showBanner());
     manager->forceCompleteAchievement(all[2]);
+    EXPECT_THAT(display->queue(), ::testing::ElementsAre(all[1]));
 
     host.advance(1000);
     EXPECT_EQ(shownTitle(), "B");

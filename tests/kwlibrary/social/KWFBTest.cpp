@@ -152,6 +152,7 @@ TEST_F(KWFBTest, NothingOfOneUserServesTheNext) {
     EXPECT_TRUE(client().getCacheForId("me").entries().empty());
     EXPECT_TRUE(client().getCacheForId(kPermissionsCacheId).entries().empty());
     EXPECT_FALSE(client().hasPermissionsForRequest(GraphOperation::setScore));
+    EXPECT_TRUE(client().hasPermissionsForRequest(GraphOperation::showRequestDialog));
 
     social->token = "NEXT";
     client().setScore({.score = 2});
