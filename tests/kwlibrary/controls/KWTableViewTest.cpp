@@ -93,5 +93,31 @@ TEST_F(KWTableViewTest, TheSelectionStaysWithItsEntryAndNotWithItsRow) {
     EXPECT_THAT(shownIds(true), ElementsAre(2));
 }
 
+TEST_F(KWTableViewTest, ATapStraysLessThanTenUnits) {
+    showList(20);
+    pull(140, 150);
+    EXPECT_THAT(tapped, IsEmpty());
+    pull(140, 149);
+    EXPECT_THAT(tapped, ElementsAre(3));
+}
+
+TEST_F(KWTableViewTest, CategoriesAreOrderedAndTheirHeadersStayInView) {
+    PooledListParams params = {.cat = "kind", .order = {"b"}};
+    for (int i = 0; i < 20; ++i) {
+        params.data.push_back(Value::record({{"kind", i % 2 ? "b" : "a"}}));
+    }
+    list = KWTableView::shared().newList(params);
+    EXPECT_EQ(list->itemData()[0].item, Value("b"));
+
+    list->scrollTo(-610);
+    host.advance(1000);
+    EXPECT_EQ(list->headers()[0]->y, -10) << "pushed out by the next";
+    list->scrollTo(-10000);
+    host.advance(1000);
+    EXPECT_EQ(list->listItems().y, 412 - 1248);
+    EXPECT_EQ(list->headers()[1]->y, 0);
+    EXPECT_EQ(shownIds().back(), 22);
+}
+
 }  // namespace
 }  // namespace kw

@@ -74,5 +74,11 @@ TEST_F(PopUpsTest, APopUpVeilsTheScreenUntilItClosesAndAFailedOneLeavesNothing) 
     EXPECT_EQ(stage().root().numChildren(), 0);
 }
 
+TEST_F(PopUpsTest, ADamagedDatabaseWarnsAndShowsNoAlert) {
+    host.writeDocument("data.db", std::string(4096, 'x'));
+    EXPECT_EQ(timesShownInANewRun(), 0);
+    EXPECT_GT(host.timesPrinted("WARNING : KWAlert"), 0);
+}
+
 }  // namespace
 }  // namespace kw

@@ -86,5 +86,17 @@ TEST_F(TextControlsTest, BitmapGlyphsAreDrawnScaledKernedAndTinted) {
     EXPECT_GT(KWBitmapText::shared().newText({.text = "plain", .font = "missing"})->width(), 0);
 }
 
+TEST_F(TextControlsTest, AFieldsBoxOpensOverItsLabelAndGoesWithItsGroup) {
+    const auto group = stage().root().add<Group>();
+    group->setPosition(100, 50);
+    const auto field = KWTextField::create({.x = 10, .y = 10, .group = group});
+    host.tap({110, 60});
+    const Weak<TextBox> box = field->nativeTextField();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->position(), (Vec2{110, 60}));
+    group->removeSelf();
+    EXPECT_FALSE(box);
+}
+
 }  // namespace
 }  // namespace kw

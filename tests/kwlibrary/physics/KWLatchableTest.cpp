@@ -87,5 +87,20 @@ TEST_F(KWLatchableTest, ATravelEndsWhenItsLatchGoesButNotAfterAStop) {
     EXPECT_THAT(steps, ElementsAre("latch", "did latch", "latch"));
 }
 
+TEST_F(KWLatchableTest, FollowsTheFingerInAMovedGroupUntilItsControlsGoOff) {
+    const auto table = stage().root().add<Group>();
+    table->setPosition(30, 20);
+    table->insert(plug);
+    host.touchDown({80, 70});
+    host.touchMove({230, 120});
+    host.advance(300);
+    EXPECT_LT(distanceTo({200, 100}), 1);
+
+    plug->setLatchControlsActive(false);
+    host.touchMove({300, 200});
+    host.advance(300);
+    EXPECT_LT(distanceTo({200, 100}), 1);
+}
+
 }  // namespace
 }  // namespace kw

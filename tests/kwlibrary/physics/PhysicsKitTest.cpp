@@ -75,5 +75,14 @@ TEST_F(PhysicsKitTest, AnEntityFollowsTheGamesNotificationsWithoutRecursing) {
     EXPECT_EQ(story, "init finish init ring finish ");
 }
 
+TEST_F(PhysicsKitTest, ATweenOfAPhysicsGroupReachesItsMembers) {
+    const auto group = stage().root().insert(KWPhysicsGroup::newGroup());
+    const auto member = group->add<Rect>({});
+    KWTransitionImproved::shared().to(*group, {.time = 100, .y = 40});
+    host.advance(200);
+    EXPECT_NEAR(member->y, 40, 1e-9);
+    EXPECT_EQ(group->localToContent({}), Vec2{});
+}
+
 }  // namespace
 }  // namespace kw

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TouchJoint.h"
 #include "platform/scene/Shapes.h"
@@ -89,6 +91,42 @@ TEST_F(PhysicsWorldTest, ImpulsesPushAndJointsPullUntilTheyLetGo) {
     joint->setTargetPoint({0, 0});
     host.advance(100);
     EXPECT_TRUE(joint->isRemoved());
+}
+
+TEST_F(PhysicsWorldTest, MovingANodeWakesASleepingWorld) {
+    const auto floor = addFloor();
+    const auto crate = addCrate({0, 180});
+    host.advance(4000);
+    crate->y = 100;
+    host.advance(4000);
+    EXPECT_NEAR(crate->y, 185, 1);
+    floor->y += 100;
+    host.advance(4000);
+    EXPECT_NEAR(crate->y, 285, 1);
+}
+
+TEST_F(PhysicsWorldTest, AForceLastsOneFrameAndAPauseHoldsEverything) {
+    const auto crate = addCrate({0, 0}, {.properties = {.gravityScale = 0}});
+    Body& body = *crate->component<Body>();
+    body.applyForce({60, 0}, crate->position());
+    body.setAngularVelocity(90);
+    host.advanceFrames(30);
+    physics().pause();
+    host.advance(1000);
+    EXPECT_NEAR(body.linearVelocity().x, kUnitsPerMeter, 0.01);
+    EXPECT_NEAR(crate->rotation, 45, 0.1);
+}
+
+TEST_F(PhysicsWorldTest, OddInputIsRefusedOrMadeHarmless) {
+    const auto point = stage().root().add<Group>();
+    Body& body = physics().addBody(*point, {{{.density = 0}}});
+    EXPECT_EQ(body.mass(), 1);
+    EXPECT_THROW(physics().addBody(*point, {{{.shape = {{0, 0}, {1, 1}}}}}), Error);
+    EXPECT_THROW(body.setLinearVelocity({NAN, 0}), Error);
+    EXPECT_EQ(physics().bodyCount(), 1);
+    point->x = NAN;
+    host.advance(100);
+    EXPECT_EQ(point->x, 0);
 }
 
 }  // namespace
