@@ -1,5 +1,5 @@
-// The least that a program with the game's window and renderer can cost, for bench/measure.py to
-// measure the game against.
+// The least that it costs to show a picture, here one white pixel, with the game's window and
+// renderer. bench/measure.py measures the game against it.
 
 #include <SDL.h>
 
@@ -10,10 +10,14 @@ int main() {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return 1;
 
+    const Uint32 white = 0xFFFFFFFF;
+    SDL_Texture* picture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_UpdateTexture(picture, nullptr, &white, sizeof white);
+
     SDL_Event event{};
     do {
-        SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
-        SDL_RenderClear(renderer);
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
     } while (SDL_WaitEvent(&event) && event.type != SDL_QUIT);
     SDL_Quit();

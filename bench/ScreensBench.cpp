@@ -18,6 +18,8 @@ namespace kw::game {
 namespace {
 
 constexpr double kFrameTime = 1000.0 / 60;
+/// A screen is built hidden, and an overlay shows only after its dip to black.
+constexpr int kFramesToShow = 15;
 constexpr int kFramesToSettle = 90;
 constexpr int kEightSuitPack = 8;
 
@@ -63,13 +65,14 @@ std::any paramsFor(std::string_view path) {
     return {};
 }
 
-/// From the push to the first display list, with whatever the screen saves flushed to the disk.
+/// From the push to a display list that shows the screen, with whatever the screen saves flushed to
+/// the disk.
 void buildScreen(benchmark::State& state, std::string_view path) {
     RunningGame game;
     Batcher batcher;
     const auto open = [&] {
         game.stack->pushContentAndStart(path, paramsFor(path));
-        game.runFrames(1);
+        game.runFrames(kFramesToShow);
         benchmark::DoNotOptimize(batcher.hasChanged());
     };
     open();

@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopHost.h"
 
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "platform/desktop/WindowEvents.h"
 #include "platform/host/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/render/Texture.h"
 #include "platform/services/LocalStore.h"
 #include "platform/time/EventLoop.h"
 
@@ -28,6 +30,10 @@ namespace {
 
 /// How often work that cannot wake the loop is looked after.
 constexpr double kPollMilliseconds = 8;
+
+/// Bytes from which a block of memory goes back to the system when it is freed. Left to itself the
+/// allocator raises this after the first decoded picture, and keeps the later ones' memory.
+constexpr int kLargeBlockSize = 256 * 1024;
 
 /// "pt" for a locale of "pt_BR.UTF-8"; absent for "C" and its like.
 std::optional<std::string> userLanguage() {
@@ -65,6 +71,7 @@ struct DesktopHost::Parts {
 };
 
 DesktopHost::DesktopHost(DesktopHostDef def) : def_(std::move(def)) {
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockSize);
     holdStopSignals();
     // A closed connection or console is an error to report, not a reason to die unsaved.
     std::signal(SIGPIPE, SIG_IGN);
@@ -76,7 +83,7 @@ DesktopHost::~DesktopHost() = default;
 int DesktopHost::run() {
     const StopSignalWatcher watcher(&WindowEvents::askToClose);
     Engine::current().deliver({SystemEventType::ApplicationStart});
-    parts_->window.show();
+    showFirstPicture();
     bool isOpen = parts_->events.waitAndDeliver(0);
     while (isOpen && !isExitRequested_) {
         takeTurn();
@@ -84,6 +91,20 @@ int DesktopHost::run() {
     }
     Engine::current().deliver({SystemEventType::ApplicationExit});
     return EXIT_SUCCESS;
+}
+
+void DesktopHost::showFirstPicture() {
+    // The game has built its first screen by now. While this thread waits for the graphics driver,
+    // others decode the screen's pictures and sounds, and its fade from black runs its course.
+    textures().decodeAhead();
+    Engine::current().turn();
+    parts_->window.open();
+    takeTurn();
+
+    // Each of these is a round trip to the desktop, for which the picture should not wait.
+    hasShownPicture_ = true;
+    parts_->window.setIcon(files().path(def_.iconFile, Directory::Resource));
+    setIdleTimer(isIdleTimerOn_);
 }
 
 void DesktopHost::takeTurn() {
@@ -153,13 +174,13 @@ void DesktopHost::printLine(std::string_view line) {
 }
 
 void DesktopHost::engineDidStart() {
-    parts_->window.setIcon(files().path(def_.iconFile, Directory::Resource));
     plugins().add(std::string(LocalStore::kPluginName), make<LocalStore>());
     addDesktopServices(plugins());
 }
 
 void DesktopHost::setIdleTimer(bool isOn) {
-    parts_->window.allowScreenSaver(isOn);
+    isIdleTimerOn_ = isOn;
+    if (hasShownPicture_) parts_->window.allowScreenSaver(isOn);
 }
 
 bool DesktopHost::openUrl(const std::string& url) {

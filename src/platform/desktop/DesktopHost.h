@@ -35,8 +35,9 @@ public:
     explicit DesktopHost(DesktopHostDef def);
     ~DesktopHost() override;
 
-    /// Delivers the start event to the running engine and drives it until the window is closed, a
-    /// signal asks to stop or the game does; then delivers the exit event. Gives the exit status.
+    /// Delivers the start event to the running engine, opens the window and drives the engine until
+    /// the window is closed, a signal asks to stop or the game does; then delivers the exit event.
+    /// Gives the exit status. Throws a `StartupError` when the window cannot be opened.
     int run();
 
     /// Prints the message on the standard error stream and gives the exit status.
@@ -59,6 +60,7 @@ public:
 private:
     struct Parts;
 
+    void showFirstPicture();
     /// Lets the engine deliver what is due, and draws the result.
     void takeTurn();
     /// Milliseconds until the next turn is needed; absent when only an event can call for one.
@@ -66,6 +68,8 @@ private:
 
     DesktopHostDef def_;
     std::unique_ptr<Parts> parts_;
+    bool hasShownPicture_ = false;
+    bool isIdleTimerOn_ = true;
     bool isExitRequested_ = false;
     /// On the run-time clock: the start of the frame after the one that was last drawn.
     double nextDrawTime_ = 0;

@@ -1,5 +1,7 @@
 #include "platform/desktop/Window.h"
 
+#include <SDL_image.h>
+
 #include <cstdlib>
 
 #include "platform/base/Error.h"
@@ -53,6 +55,8 @@ Window::Connection::Connection(const std::string& appName) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw StartupError(concat("Cannot connect to the display: ", SDL_GetError(), "."));
     }
+    // Here, since the first pictures are decoded by several threads at once.
+    IMG_Init(IMG_INIT_PNG);
 }
 
 Window::Connection::~Connection() {
@@ -60,20 +64,22 @@ Window::Connection::~Connection() {
 }
 
 Window::Window(const std::string& title, PixelSize size)
-    : connection_(title),
-      window_(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               size.width, size.height,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
-                                   SDL_WINDOW_ALLOW_HIGHDPI),
-              SDL_DestroyWindow) {
+    : connection_(title), title_(title), initialSize_(size), window_(nullptr, SDL_DestroyWindow) {}
+
+void Window::open() {
+    const auto [width, height] = initialSize_;
+    window_.reset(SDL_CreateWindow(
+        title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw StartupError(concat("Cannot open a window: ", SDL_GetError(), "."));
-    SDL_SetWindowMinimumSize(window_.get(), size.width / kGreatestReduction,
-                             size.height / kGreatestReduction);
+    SDL_SetWindowMinimumSize(window_.get(), width / kGreatestReduction,
+                             height / kGreatestReduction);
     try {
         display_.emplace(window_.get(), DisplayDef{.isVsynced = canFollowMonitor(window_.get())});
     } catch (const Error& error) {
         throw StartupError(error.what());
     }
+    SDL_ShowWindow(window_.get());
 }
 
 Size Window::size() const {
@@ -85,14 +91,11 @@ Size Window::size() const {
 void Window::setIcon(const std::string& path) {
     auto icon = readPicture(path);
     if (!icon) return;
-    const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        icon->data.data(), icon->size.width, icon->size.height,
-        SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32), pitchOf(icon->size.width), SDL_PIXELFORMAT_RGBA32));
+    const SdlHandle<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon->data.data(), icon->size.width, icon->size.height,
+                                           SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGBA32),
+                                           pitchOf(icon->size.width), SDL_PIXELFORMAT_RGBA32));
     SDL_SetWindowIcon(window_.get(), surface.get());
-}
-
-void Window::show() {
-    SDL_ShowWindow(window_.get());
 }
 
 void Window::allowScreenSaver(bool isAllowed) {

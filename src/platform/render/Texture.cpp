@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <future>
 
 #include "platform/base/Console.h"
 #include "platform/system/Viewport.h"
@@ -23,6 +24,22 @@ Rgba premultiplied(Rgba pixel) {
 Rgba asCoverage(Rgba pixel) {
     const std::uint8_t coverage = scaled((pixel.r + pixel.g + pixel.b) / 3, pixel.a);
     return {coverage, coverage, coverage, coverage};
+}
+
+/// Touches nothing of the engine, so any thread may call it.
+std::optional<Pixels> readForDrawing(const TextureDef& def) {
+    auto pixels = readPicture(def.path);
+    if (!pixels) return std::nullopt;
+    for (Rgba& pixel : pixels->data) {
+        if (def.kind == TextureKind::Mask) {
+            pixel = asCoverage(pixel);
+        } else if (pixel.a == 0) {
+            pixel = {};
+        } else if (pixel.a != kOpaque) {
+            pixel = premultiplied(pixel);
+        }
+    }
+    return pixels;
 }
 
 /// Puts `suffix` before the extension.
@@ -48,21 +65,15 @@ std::optional<Pixels> Texture::decode() const {
         const Rgba white = {kOpaque, kOpaque, kOpaque, kOpaque};
         return Pixels{def_.pixelSize, std::vector(def_.pixelSize.area(), white)};
     }
-    auto pixels = readPicture(def_.path);
-    if (!pixels) {
-        print("WARNING: Cannot decode the image ", def_.file);
-        return std::nullopt;
-    }
-    for (Rgba& pixel : pixels->data) {
-        if (def_.kind == TextureKind::Mask) {
-            pixel = asCoverage(pixel);
-        } else if (pixel.a == 0) {
-            pixel = {};
-        } else if (pixel.a != kOpaque) {
-            pixel = premultiplied(pixel);
-        }
-    }
+    auto pixels = takeDecoded_ ? std::exchange(takeDecoded_, nullptr)() : readForDrawing(def_);
+    if (!pixels) print("WARNING: Cannot decode the image ", def_.file);
     return pixels;
+}
+
+void Texture::decodeAhead() {
+    const auto decoded = make<std::future<std::optional<Pixels>>>(
+        std::async(std::launch::async, readForDrawing, def_));
+    takeDecoded_ = [decoded] { return decoded->get(); };
 }
 
 Ref<Texture> Textures::open(std::string_view file, Directory directory, TextureKind kind) {
@@ -86,6 +97,12 @@ Ref<Texture> Textures::open(std::string_view file, Directory directory, TextureK
     }
     print("WARNING: Cannot read the image ", file);
     return nullptr;
+}
+
+void Textures::decodeAhead() {
+    for (const auto& texture : resources_) {
+        texture->decodeAhead();
+    }
 }
 
 std::size_t Textures::bytesInUse() const {

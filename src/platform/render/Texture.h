@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,9 +42,12 @@ public:
 
     /// Reads the file, with alpha premultiplied. Nothing, with a warning, when it is damaged.
     std::optional<Pixels> decode() const;
+    /// Starts the work of the next `decode` on another thread.
+    void decodeAhead();
 
 private:
     TextureDef def_;
+    mutable std::function<std::optional<Pixels>()> takeDecoded_;
 };
 
 /// Opens picture files, and shares a resource's texture among all who show it.
@@ -53,6 +57,10 @@ public:
     /// none.
     Ref<Texture> open(std::string_view file, Directory directory,
                       TextureKind kind = TextureKind::Picture);
+
+    /// Starts decoding every resource that has been opened, for a caller who has to wait for
+    /// something else before it can draw.
+    void decodeAhead();
 
     /// What the textures that somebody holds take on the graphics card.
     std::size_t bytesInUse() const;
