@@ -97,6 +97,14 @@ TEST_F(TouchPointerTest, TheNewestFingerLeads) {
     EXPECT_THAT(log.events, IsEmpty());
 }
 
+TEST_F(TouchPointerTest, ACancelLeavesThePointerWhereItWas) {
+    host.touchDown({100, 200});
+    stage().cancelTouches();
+    EXPECT_EQ(positionOf(pointer), (Vec2{100, 200}));
+    EXPECT_EQ(log.events.back().phase, TouchPhase::Cancelled);
+    EXPECT_THAT(log.take(&TouchControlEvent::x), ElementsAre(100, 100));
+}
+
 TEST_F(TouchPointerTest, DeactivatingEndsTheTouchAndFreesTheFocus) {
     pointer.deactivate();
     EXPECT_THAT(log.take(&TouchControlEvent::x), ElementsAre(std::nullopt));

@@ -157,6 +157,19 @@ TEST_F(KWMapScrollTest, AFocusGlideTakes25FramesAndGivesTheControlsBack) {
     EXPECT_FALSE(view->barControl());
 }
 
+TEST_F(KWMapScrollTest, ANewFocusEndsATourThatAlwaysMovesOn) {
+    const auto view = scroll();
+    const FocusCallback tour = [&](FocusResult) { view->focusOnPoint(-300, 0, tour); };
+    tour({});
+    host.advanceFrames(5);
+
+    view->focusOnPoint(100, 50);
+    host.advanceFrames(MapView::kFocusSteps);
+    EXPECT_THAT(map->localToContent({100, 50}), IsAt(kCenter.x, kCenter.y));
+    EXPECT_FALSE(view->isFocusMoving());
+    EXPECT_TRUE(view->mapControl());
+}
+
 TEST_F(KWMapScrollTest, NoWayOfLosingATouchLeavesItCounted) {
     const auto view = scroll({.useOverlay = true});
     const std::function<void()> losses[] = {

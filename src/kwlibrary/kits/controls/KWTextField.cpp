@@ -1,8 +1,8 @@
 #include "kwlibrary/kits/controls/KWTextField.h"
 
 #include "kwlibrary/kits/controls/AutoWrappedText.h"
+#include "kwlibrary/kits/input/TouchArea.h"
 #include "platform/base/Utf8.h"
-#include "platform/scene/Shapes.h"
 #include "platform/scene/Stage.h"
 
 namespace kw {
@@ -19,11 +19,7 @@ Group& holderOf(const TextFieldParams& params) {
 }  // namespace
 
 Ref<KWTextField> KWTextField::create(TextFieldParams params) {
-    const auto area =
-        make<Rect>({.x = params.x, .y = params.y, .width = params.width, .height = params.size});
-    area->isVisible = false;
-    area->isHitTestable = true;
-
+    const auto area = newTouchArea({params.x, params.y}, {params.width, params.size});
     const auto field = make<KWTextField>(std::move(params), *area);
     area->addComponent(field);
     field->updateText();

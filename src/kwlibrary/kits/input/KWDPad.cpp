@@ -2,6 +2,7 @@
 
 #include "kwlibrary/core/Diagnostics.h"
 #include "kwlibrary/core/KWMath.h"
+#include "kwlibrary/kits/input/TouchArea.h"
 #include "kwlibrary/ui/KWStyle.h"
 #include "platform/scene/Stage.h"
 
@@ -49,7 +50,7 @@ KWDPad::KWDPad(const Def& params)
     down_ = addButton(params.buttons.down, kDPadDown);
     anchorAsOne(*this, {params.anchorX, params.anchorY}, params.referencePoint);
     setPosition(params.x, params.y);
-    addTouchArea(params.padding);
+    insert(newTouchArea({}, {width() + 2 * params.padding, height() + 2 * params.padding}));
     touch.listen(*this, &KWDPad::onButtonTouch);
 }
 
@@ -57,12 +58,6 @@ DPadButton* KWDPad::addButton(const DPadButtonParams& params, std::string_view d
     const auto button = add<DPadButton>(params, defaultId);
     buttons_[button->id()] = button;
     return button.get();
-}
-
-void KWDPad::addTouchArea(double padding) {
-    const auto area = add<Rect>({.width = width() + 2 * padding, .height = height() + 2 * padding});
-    area->isVisible = false;
-    area->isHitTestable = true;
 }
 
 std::optional<std::string> KWDPad::pressedButton() const {

@@ -118,7 +118,6 @@ public:
 
 private:
     DPadButton* addButton(const DPadButtonParams& params, std::string_view defaultId);
-    void addTouchArea(double padding);
     /// Reports the release of what is pressed, and then the press of `button`.
     void slideTo(DPadButton* button);
     void announce(DPadEvent::Phase phase);

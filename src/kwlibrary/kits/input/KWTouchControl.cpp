@@ -61,8 +61,9 @@ void KWTouchControl::removeFinger(const TouchEvent& event) {
 }
 
 void KWTouchControl::report(const TouchEvent& event) {
-    steerTo(event.position());
-    dispatchGlobal<TouchControlEvent>({event.phase, event.x, event.y, event});
+    // The stage cancels a touch far off the screen, where nobody has steered.
+    if (event.phase != TouchPhase::Cancelled) steerTo(event.position());
+    dispatchGlobal<TouchControlEvent>({event.phase, x(), y(), event});
 }
 
 }  // namespace kw

@@ -17,7 +17,8 @@ struct TouchControlEvent {
     static constexpr std::string_view name = "touchControl";
 
     TouchPhase phase = TouchPhase::Began;
-    /// Absent when a pointer that was never touched is deactivated.
+    /// The pointer, which a cancel leaves where it was. Absent when a pointer that was never
+    /// touched is deactivated.
     std::optional<double> x, y;
     /// Absent for the end that `deactivate` makes up.
     std::optional<TouchEvent> touch;

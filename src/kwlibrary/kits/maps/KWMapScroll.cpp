@@ -1,6 +1,7 @@
 #include "kwlibrary/kits/maps/KWMapScroll.h"
 
 #include "kwlibrary/core/KWTimer.h"
+#include "kwlibrary/kits/input/TouchArea.h"
 #include "platform/scene/Stage.h"
 #include "platform/system/Device.h"
 
@@ -82,7 +83,7 @@ void KWMapScroll::moveGroup(Vec2 shift) {
 void KWMapScroll::focusOnPoint(double x, double y, FocusCallback callback) {
     if (!hasMap()) return;
     startFocusMove(map().localToContent({x, y}), std::move(callback));
-    disableControls();
+    if (isFocusMoving()) disableControls();
 }
 
 void KWMapScroll::focusOnItem(const Node& item, FocusCallback callback) {

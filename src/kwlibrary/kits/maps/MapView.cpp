@@ -2,20 +2,11 @@
 
 #include <cmath>
 
-#include "platform/scene/Shapes.h"
+#include "kwlibrary/kits/input/TouchArea.h"
 #include "platform/scene/Stage.h"
 #include "platform/time/EventLoop.h"
 
 namespace kw {
-
-Ref<Node> newTouchArea(const Bounds& area) {
-    const Vec2 center = area.center();
-    const auto rect =
-        make<Rect>({.x = center.x, .y = center.y, .width = area.width(), .height = area.height()});
-    rect->isVisible = false;
-    rect->isHitTestable = true;
-    return rect;
-}
 
 MapView::MapView(Group& map, const Bounds& borders, const BarParams& barParams,
                  const std::optional<MaskParams>& maskParams)
@@ -179,9 +170,13 @@ Listener MapView::startGlide(Vec2 speed, double stopSpeed, std::function<void()>
 }
 
 void MapView::startFocusMove(Vec2 contentPoint, FocusCallback callback) {
-    // The callback of a glide that is cut short may start yet another.
-    while (focus_)
-        stopFocusMove(true);
+    if (isRefusingFocus_) return;
+    stopFocusMove(true);
+    // Its callback may have started another. That is cut short too, but gets no successor: a tour
+    // that always moves on to its next stop would keep us here for ever.
+    isRefusingFocus_ = true;
+    guarded([this] { stopFocusMove(true); });
+    isRefusingFocus_ = false;
     if (!hasMap()) return;
     focus_ = {.step = (scrollBorders.center() - contentPoint) * (1.0 / kFocusSteps),
               .hadMapControl = mapControl(),

@@ -131,9 +131,7 @@ private:
     Listeners sliderTouches_;
     std::optional<Vec2> lastSliderPoint_;
     std::optional<FocusGlide> focus_;
+    bool isRefusingFocus_ = false;
 };
-
-/// An invisible rectangle that takes touches all the same.
-Ref<Node> newTouchArea(const Bounds& area);
 
 }  // namespace kw

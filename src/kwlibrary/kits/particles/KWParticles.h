@@ -59,6 +59,10 @@ public:
     void EnableDebug(bool state) { debug = state; }
     /// Needed by the types that have a `SpriteSet`.
     void UseSpriteAPI(SpriteLibrary* spriteApi);
+    SpriteLibrary* gSpriteAPI() const { return spriteApi_.get(); }
+    /// The size of the default draw area: the content's, when the module loaded.
+    double gScrW() const { return contentSize_.width; }
+    double gScrH() const { return contentSize_.height; }
 
     // Time
 
@@ -77,6 +81,10 @@ public:
     FrozenState gSystemFrozen() const { return frozen_; }
     /// The milliseconds of all freezes that are over.
     double gLostTime() const { return lostTime_; }
+    /// The run-time clock at the last freeze.
+    double gSuspTime() const { return suspendTime_; }
+    /// The system time of the last frame. Absent while the next frame starts the clock afresh.
+    std::optional<double> gLastTime() const { return lastTime_; }
     /// The run-time clock less the time spent frozen.
     double systemTime() const;
 
@@ -92,6 +100,8 @@ public:
     void ClearParticles(std::optional<std::string_view> emitterName = {});
     /// Stops updating, and deletes every particle, field, type and emitter.
     void CleanUp();
+    /// From a `CleanUp` until the next emitter is made.
+    bool gCleanUpCalled() const { return wasCleanedUp_; }
 
     // Particle types
 
@@ -147,6 +157,7 @@ public:
     void DeleteEmissionShape(std::string_view name);
     /// Recolours the marker of every emitter. Each channel runs from 0 to 1.
     void SetEmitterColor(double r, double g, double b);
+    Color gEmitterColor() const { return emitterColor_; }
 
     // FX fields
 

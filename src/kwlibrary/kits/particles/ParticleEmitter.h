@@ -67,6 +67,11 @@ public:
     bool autoDestroy;
 
     bool isActive() const { return isActive_; }
+    /// The system time at which its last run started, and whether that is one of single bursts.
+    double startTime() const { return startTime_; }
+    bool oneShot() const { return isOneShot_; }
+    const EmitterSound& sound() const { return sound_; }
+    const EmitterTarget& target() const { return target_; }
     /// In the order of attaching.
     const std::vector<Attachment>& attachments() const { return attachments_; }
     /// The channel of its sound; 0 until that has started in this run.

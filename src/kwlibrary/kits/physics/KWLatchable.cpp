@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kwlibrary/kits/input/TouchArea.h"
 #include "platform/scene/Stage.h"
 
 namespace kw {
@@ -65,21 +66,19 @@ KWLatchable::KWLatchable(LatchableConfig initial)
       config(std::move(initial)),
       latchesTo(config.latchesTo) {
     if (!config.jointConfigurer) config.jointConfigurer = configureRigidly;
-    baseRect_ = add<Rect>(
-        {.x = config.offsetX, .y = config.offsetY, .width = config.width, .height = config.height});
-    baseRect_->isVisible = false;
-    baseRect_->isHitTestable = true;
+    baseRect_ =
+        insert(newTouchArea({config.offsetX, config.offsetY}, {config.width, config.height}));
 }
 
 void KWLatchable::addDefaultBody() {
     // So far the group's box, which a part without a shape takes, is the base rectangle.
-    physics().addBody(*this, {.parts = {{.shape = config.shape,
-                                         .density = config.density,
-                                         .isSensor = true,
-                                         .filter = config.collisionFilter}},
-                              .properties = {.gravityScale = 0,
-                                             .linearDamping = kLinearDamping,
-                                             .isFixedRotation = true}});
+    physics().addBody(
+        *this, {.parts = {{.shape = config.shape,
+                           .density = config.density,
+                           .isSensor = true,
+                           .filter = config.collisionFilter}},
+                .properties = {
+                    .gravityScale = 0, .linearDamping = kLinearDamping, .isFixedRotation = true}});
 }
 
 void KWLatchable::onStart() {
