@@ -31,7 +31,7 @@ std::optional<Queue::Entry> Queue::dequeue() {
 }
 
 std::size_t Queue::bytesHeld() const {
-    std::size_t bytes = buckets_.capacity() * sizeof(buckets_[0]);
+    std::size_t bytes = buckets_.capacity() * sizeof(std::vector<Bucket>);
     for (const std::vector<Bucket>& row : buckets_) {
         bytes += row.capacity() * sizeof(Bucket);
         for (const Bucket& bucket : row) {

@@ -38,7 +38,8 @@ bool VisitedStates::contains(const Position& position) const {
 
 std::size_t VisitedStates::bytesHeld() const {
     return blocks_.size() * kBlockSize * sizeof(SearchState) +
-           blocks_.capacity() * sizeof(blocks_[0]) + slots_.capacity() * sizeof(Slot);
+           blocks_.capacity() * sizeof(decltype(blocks_)::value_type) +
+           slots_.capacity() * sizeof(Slot);
 }
 
 std::size_t VisitedStates::findSlot(const Position& position, std::uint32_t hash) const {

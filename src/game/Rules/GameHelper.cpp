@@ -29,7 +29,8 @@ Drop canMoveCardsToCardGroup(const DiscRun& run, const Pile& destination) {
 }
 
 DiscRun getSubsequenceOfSize(const Pile& pile, int size) {
-    return DiscRun(pile.rbegin(), pile.rbegin() + std::clamp(size, 0, static_cast<int>(pile.size())));
+    return DiscRun(pile.rbegin(),
+                   pile.rbegin() + std::clamp(size, 0, static_cast<int>(pile.size())));
 }
 
 int getBiggestOrderedSubsequenceSize(const Pile& pile) {
@@ -79,6 +80,7 @@ bool isGameFinished(const std::vector<Pile>& piles, int numberCount) {
 
 std::vector<ColumnSize> getColumnsOrderedBySize(const std::vector<Pile>& piles) {
     std::vector<ColumnSize> sizes;
+    sizes.reserve(piles.size());
     for (const Pile& pile : piles) {
         sizes.push_back({.index = static_cast<int>(sizes.size()) + 1,
                          .columnSize = static_cast<int>(pile.size())});

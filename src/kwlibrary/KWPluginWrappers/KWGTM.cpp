@@ -34,7 +34,7 @@ Value KWGTM::getTable(std::string_view key) {
     std::weak_ptr<Table>& memo = tables_[std::string(key)];
     if (auto table = memo.lock()) return table;
 
-    const Value decoded = json::decode(plugin_->getTable(key).value_or("")).value_or(Value());
+    Value decoded = json::decode(plugin_->getTable(key).value_or("")).value_or(Value());
     memo = decoded.table();
     return decoded;
 }

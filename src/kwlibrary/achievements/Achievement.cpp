@@ -14,7 +14,7 @@ ConditionsProgress readConditions(const Value& records) {
 }
 
 Value writeConditions(const ConditionsProgress& progress) {
-    const Value records = Value::record();
+    Value records = Value::record();
     for (const auto& [event, record] : progress) {
         records.set(event, Value::record({{"accumulatedValue", record.accumulatedValue},
                                           {"completed", record.completed}}));
@@ -35,7 +35,7 @@ AchievementProgress AchievementProgress::fromValue(const Value& record) {
 }
 
 Value AchievementProgress::toValue() const {
-    const Value record = Value::record({{"open", open}, {"completed", completed}});
+    Value record = Value::record({{"open", open}, {"completed", completed}});
     if (!conditions.empty()) record.set("conditions", writeConditions(conditions));
     const Value stages = Value::list();
     for (const ConditionsProgress& stage : sequentialConditions) {

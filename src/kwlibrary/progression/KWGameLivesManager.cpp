@@ -5,7 +5,7 @@
 namespace kw {
 
 Ref<KWGameLivesManager> KWGameLivesManager::create(const LivesParams& params) {
-    const Ref<KWGameLivesManager> manager(new KWGameLivesManager(params));
+    Ref<KWGameLivesManager> manager(new KWGameLivesManager(params));
     manager->resetLives();
     return manager;
 }
@@ -25,7 +25,8 @@ void KWGameLivesManager::setLives(int value) {
             {kLivesEventPhaseChanged, this, count, initialLives, count > previous});
     }
     if (count == minLives) {
-        dispatchGlobal<LivesEvent>({kLivesEventPhaseEnded, this, count, initialLives, std::nullopt});
+        dispatchGlobal<LivesEvent>(
+            {kLivesEventPhaseEnded, this, count, initialLives, std::nullopt});
     }
 }
 

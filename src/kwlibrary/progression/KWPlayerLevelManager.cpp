@@ -33,7 +33,8 @@ PlayerLevelParams paramsOf(const Value& record) {
         .initialLevel = record["initialLevel"].integer().value_or(defaults.initialLevel),
         .minLevel = record["minLevel"].integer().value_or(defaults.minLevel),
         .maxLevel = record["maxLevel"].integer(),
-        .initialExperience = record["initialExperience"].number().value_or(defaults.initialExperience),
+        .initialExperience =
+            record["initialExperience"].number().value_or(defaults.initialExperience),
         .initialExperienceToLevelUp = record["initialExperienceToLevelUp"].number().value_or(
             defaults.initialExperienceToLevelUp),
         .experienceProgression = ExperienceProgression::fromValue(record["experienceProgression"])};
@@ -49,10 +50,10 @@ Value completed(const Value& record, const PlayerLevelParams& params) {
     complete(kDelta, 0);
     complete(kDeltaToLevelUp, params.initialExperienceToLevelUp - params.initialExperience);
     if (!KWTableToFile::isRecord(record[kThresholds])) {
-        record.set(kThresholds,
-                   Value::record({{concat(params.initialLevel), params.initialExperience},
-                                  {concat(params.initialLevel + 1),
-                                   params.initialExperienceToLevelUp}}));
+        record.set(
+            kThresholds,
+            Value::record({{concat(params.initialLevel), params.initialExperience},
+                           {concat(params.initialLevel + 1), params.initialExperienceToLevelUp}}));
     }
     storeParams(record, params);
     return record;
@@ -77,7 +78,8 @@ double thresholdLevelByLevel(const Value& record, int level) {
     double below = savedThreshold(record, first).value_or(params.initialExperience);
     if (level <= first) return below;
 
-    double threshold = savedThreshold(record, first + 1).value_or(params.initialExperienceToLevelUp);
+    double threshold =
+        savedThreshold(record, first + 1).value_or(params.initialExperienceToLevelUp);
     for (int next = first + 2; next <= level; ++next) {
         const double span = params.experienceProgression.spanOf(next, threshold - below);
         below = std::exchange(threshold, savedThreshold(record, next).value_or(threshold + span));
@@ -192,13 +194,13 @@ double KWPlayerLevelManager::getExperienceToLevelUp() {
 }
 
 Value KWPlayerLevelManager::reset() {
-    const Value previous = KWSettings::shared().read(key_);
+    Value previous = KWSettings::shared().read(key_);
     KWSettings::shared().write(key_, completed(Value::record(), paramsOf(previous)));
     return previous;
 }
 
 Value KWPlayerLevelManager::record(std::string_view operation) const {
-    const Value player = KWSettings::shared().read(key_);
+    Value player = KWSettings::shared().read(key_);
     checkIn(player.isTable(), "KWPlayerLevelManager", operation,
             "Player level manager has no info on player");
     return player;

@@ -25,7 +25,7 @@ void store(const Value& achievements) {
 }
 
 Value toRecord(const GameNetworkIds& ids) {
-    const Value record = Value::record();
+    Value record = Value::record();
     // An empty identifier is left out, so that a later build can still supply it.
     if (!ids.gamecenterID.empty()) record.set("gamecenterID", ids.gamecenterID);
     if (!ids.openfeintID.empty()) record.set("openfeintID", ids.openfeintID);

@@ -12,7 +12,7 @@ namespace kw {
 namespace {
 
 Value readDefaults() {
-    const Value defaults = Value::record();
+    Value defaults = Value::record();
     for (const std::string& file : serviceConfigOrDefault<KWTagsManagerConfig>().fileList) {
         const Value data = KWTableToFile::read(file, Directory::Resource);
         if (data.isTable()) table::merge(defaults, data);

@@ -23,7 +23,7 @@ Ref<BitmapText> KWUI::createGlyphon(const GlyphonParams& params) {
     if (const auto font = package->fonts.find(params.fontName); font != package->fonts.end()) {
         spacing = isHighResolution() ? font->second.spacing2x : font->second.spacing;
     }
-    const auto text = package->createText(params, spacing);
+    auto text = package->createText(params, spacing);
     text->setScale(highResolutionScale());
     return text;
 }

@@ -61,12 +61,12 @@ void ImageButton::setText(const std::string& newText) {
 }
 
 Ref<Text> ImageButton::addText(const std::string& content, Color color, double shift) {
-    const auto label = add<Text>({.text = content,
-                                  .x = params_.offsetX + shift,
-                                  .y = params_.offsetY + shift,
-                                  .font = params_.font,
-                                  .fontSize = params_.size / highResolutionScale(),
-                                  .color = color});
+    auto label = add<Text>({.text = content,
+                            .x = params_.offsetX + shift,
+                            .y = params_.offsetY + shift,
+                            .font = params_.font,
+                            .fontSize = params_.size / highResolutionScale(),
+                            .color = color});
     label->setScale(highResolutionScale());
     return label;
 }

@@ -19,7 +19,7 @@ void stretchAlongScreenAxes(Node& image, const BorderPiece& piece) {
 }
 
 Ref<Node> newPiece(const BorderPiece& piece, PieceStretcher stretch) {
-    const auto node = explained("ERROR : KWStyle : newBorder - cant find border image", [&] {
+    auto node = explained("ERROR : KWStyle : newBorder - cant find border image", [&] {
         if (piece.tiled) {
             return Ref<Node>(newTiledImage({.image = piece.image,
                                             .width = piece.width.value_or(0),
@@ -62,7 +62,8 @@ Ref<Node> newVerticalEdge(BorderPiece piece, Size size, PieceStretcher stretch, 
     return edge;
 }
 
-Ref<Node> newCorner(const BorderPiece& piece, Size size, PieceStretcher stretch, Side xSide, Side ySide) {
+Ref<Node> newCorner(const BorderPiece& piece, Size size, PieceStretcher stretch, Side xSide,
+                    Side ySide) {
     auto corner = newPiece(piece, stretch);
     corner->setPosition(flush(xSide, size.width, corner->contentWidth(),
                               xSide == kBefore ? piece.insetLeft : piece.insetRight),

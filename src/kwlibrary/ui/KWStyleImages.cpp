@@ -34,7 +34,7 @@ Ref<Node> loadPicture(const ImageSpec& spec) {
 }  // namespace
 
 Ref<Node> newImage(const ImageSpec& spec) {
-    const Ref<Node> image = spec.builder ? spec.builder() : loadPicture(spec);
+    Ref<Node> image = spec.builder ? spec.builder() : loadPicture(spec);
     if (!image) failIn("KWStyle", "newImage", "cant find image " + spec.name);
     if (spec.builder) return image;
     if (spec.color) image->setFillColor(*spec.color);

@@ -42,7 +42,7 @@ KWTabView::KWTabView(const Def& params)
 }
 
 Ref<Group> KWTabView::addView(Vec2 origin, int zIndex, const std::optional<ImageSpec>& background) {
-    const auto view = make<Group>();
+    auto view = make<Group>();
     view->setPosition(origin);
     insertAt(zIndex, view);
     if (const auto image = background ? KWStyle::newImage(*background) : nullptr) {

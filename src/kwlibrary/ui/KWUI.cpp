@@ -50,7 +50,7 @@ std::string withSuffix(std::string_view file, std::string_view suffix) {
 }
 
 Ref<Image> loadVariant(std::string_view file, const ScreenVariant& variant) {
-    const auto image = Image::fromFile({.file = withSuffix(file, variant.suffix)});
+    auto image = Image::fromFile({.file = withSuffix(file, variant.suffix)});
     if (image) image->setScale(variant.scale);
     return image;
 }
@@ -68,11 +68,11 @@ PlainLabel::PlainLabel(const Def& params) {
     check(params.text.has_value(), "A label with bounds needs a text");
 
     const auto addText = [&](Color color, double offsetY) {
-        const auto text = add<Text>({.text = *params.text,
-                                     .y = params.bounds->top + offsetY,
-                                     .font = params.font,
-                                     .fontSize = params.size,
-                                     .color = color});
+        auto text = add<Text>({.text = *params.text,
+                               .y = params.bounds->top + offsetY,
+                               .font = params.font,
+                               .fontSize = params.size,
+                               .color = color});
         text->anchorX = anchorFor(params.align);
         text->x = params.bounds->left + text->anchorX * params.bounds->width;
         return text;
@@ -121,7 +121,7 @@ Ref<Paragraph> newParagraph(std::string_view text, int width, double fontSize) {
 }
 
 Ref<Image> newImageAllRect(Group& group, std::string_view file, double width, double height) {
-    const auto image = loadFullScreenPicture(file, width, height);
+    auto image = loadFullScreenPicture(file, width, height);
     if (image) group.insert(image)->setPosition(centerX(), centerY());
     return image;
 }

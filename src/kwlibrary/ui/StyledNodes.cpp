@@ -7,6 +7,7 @@ namespace {
 
 std::vector<SpriteSequence> sequencesOf(const std::map<Value, std::vector<int>>& frames) {
     std::vector<SpriteSequence> sequences;
+    sequences.reserve(frames.size());
     for (const auto& [state, numbers] : frames) {
         sequences.push_back(
             {.name = injectiveToString(state), .frames = numbers, .time = 0, .loopCount = 1});

@@ -13,6 +13,7 @@ b2Body* makeGround(b2World& world) {
 
 /// Null for the ground.
 Body* ownerOf(b2Body& body) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
     return reinterpret_cast<Body*>(body.GetUserData().pointer);
 }
 

@@ -17,7 +17,7 @@ void AnimatedGroup::animate(Node& target, TweenParams params) {
 
 Ref<Node> AnimatedGroup::addImage(const std::optional<ImageSpec>& spec) {
     if (!spec) return nullptr;
-    const Ref<Node> image = insert(KWStyle::newImage(*spec));
+    Ref<Node> image = insert(KWStyle::newImage(*spec));
     image->setPosition(0, 0);
     return image;
 }

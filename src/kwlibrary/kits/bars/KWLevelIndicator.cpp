@@ -25,8 +25,9 @@ void LevelMarker::setFull(bool isFull) {
     emptyImage_->isVisible = !isFull;
 }
 
-Ref<KWLevelIndicator> KWLevelIndicator::newDiscreteIndicator(const DiscreteIndicatorParams& params) {
-    const auto indicator = make<KWLevelIndicator>();
+Ref<KWLevelIndicator> KWLevelIndicator::newDiscreteIndicator(
+    const DiscreteIndicatorParams& params) {
+    auto indicator = make<KWLevelIndicator>();
     const Vec2 step = stepBetweenMarkers(params);
     for (const LevelMarkerParams& level : params.levels) {
         const auto marker = indicator->add<LevelMarker>(level);

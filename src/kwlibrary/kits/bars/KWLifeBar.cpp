@@ -51,13 +51,13 @@ double scaleOnAxis(double orientation, double fullScale, double percent) {
 }  // namespace
 
 Ref<KWLifeBar> KWLifeBar::create(const LifeBarParams& params) {
-    const Ref<KWLifeBar> bar(new KWLifeBar(params, kLifeBarMask));
+    Ref<KWLifeBar> bar(new KWLifeBar(params, kLifeBarMask));
     bar->setValue(params.initialValue);
     return bar;
 }
 
 Ref<LabeledLifeBar> KWLifeBar::newLabeled(const LabeledLifeBarParams& params) {
-    const Ref<LabeledLifeBar> bar(new LabeledLifeBar(params));
+    Ref<LabeledLifeBar> bar(new LabeledLifeBar(params));
     bar->setValue(params.bar.initialValue);
     return bar;
 }

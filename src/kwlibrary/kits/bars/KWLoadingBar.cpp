@@ -7,7 +7,7 @@
 namespace kw {
 
 Ref<KWLoadingBar> KWLoadingBar::create(const LoadingBarParams& params) {
-    const Ref<KWLoadingBar> bar(new KWLoadingBar(params));
+    Ref<KWLoadingBar> bar(new KWLoadingBar(params));
     bar->setValue(params.initialValue);
     return bar;
 }
@@ -46,8 +46,10 @@ LoadingBarFill KWLoadingBar::makeFill(const LoadingBarFillParams& own,
                          own.fillInsetTop.value_or(bar.fillInsetTop)};
     const Vec2 after = {own.fillInsetRight.value_or(bar.fillInsetRight),
                         own.fillInsetBottom.value_or(bar.fillInsetBottom)};
-    const Vec2 least = {own.minXScale.value_or(bar.minXScale), own.minYScale.value_or(bar.minYScale)};
-    const Vec2 most = {own.maxXScale.value_or(bar.maxXScale), own.maxYScale.value_or(bar.maxYScale)};
+    const Vec2 least = {own.minXScale.value_or(bar.minXScale),
+                        own.minYScale.value_or(bar.minYScale)};
+    const Vec2 most = {own.maxXScale.value_or(bar.maxXScale),
+                       own.maxYScale.value_or(bar.maxYScale)};
     const auto leastAlong = [&](Vec2 direction) {
         return Vec2{direction.x > 0 ? least.x : most.x, direction.y > 0 ? least.y : most.y};
     };

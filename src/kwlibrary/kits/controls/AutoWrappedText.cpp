@@ -58,7 +58,7 @@ public:
     }
 
     Ref<Group> build() const {
-        const auto group = make<Group>();
+        auto group = make<Group>();
         group->add<Rect>({.width = width_,
                           .height = kBackgroundHeight * style_.size,
                           .fill = style_.backgroundColor});
@@ -73,7 +73,8 @@ public:
 
 private:
     double measure(std::string_view line) const {
-        return Text({.text = std::string(line), .font = style_.font, .fontSize = style_.size}).width();
+        return Text({.text = std::string(line), .font = style_.font, .fontSize = style_.size})
+            .width();
     }
 
     /// A line that is too wide sticks out of its box, since wrapped it would cover its neighbours.

@@ -37,7 +37,7 @@ Ref<const BitmapFont> KWBitmapText::fontNamed(const std::string& name) {
     const std::string file = name + ".fnt";
     if (!files().exists(file, Directory::Resource)) return nullptr;
     try {
-        const Ref<const BitmapFont> font = make<BitmapFont>(file);
+        const Ref<BitmapFont> font = make<BitmapFont>(file);
         fonts_[name] = font;
         return font;
     } catch (const Error&) {

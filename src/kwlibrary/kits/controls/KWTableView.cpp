@@ -5,14 +5,14 @@
 namespace kw {
 
 Ref<PooledList> KWTableView::newList(PooledListParams params) {
-    const auto list = make<PooledList>(std::move(params), isSelectedMode_);
+    auto list = make<PooledList>(std::move(params), isSelectedMode_);
     current_ = list;
     list->createRender();
     return list;
 }
 
 Ref<PooledRow> KWTableView::newListItem(const PooledRowParams& params, const Value& data, int id) {
-    const auto row = make<PooledRow>(params);
+    auto row = make<PooledRow>(params);
     row->fill(data, id);
     if (current_) current_->listenTo(*row);
     return row;

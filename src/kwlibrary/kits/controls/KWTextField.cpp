@@ -20,7 +20,7 @@ Group& holderOf(const TextFieldParams& params) {
 
 Ref<KWTextField> KWTextField::create(TextFieldParams params) {
     const auto area = newTouchArea({params.x, params.y}, {params.width, params.size});
-    const auto field = make<KWTextField>(std::move(params), *area);
+    auto field = make<KWTextField>(std::move(params), *area);
     area->addComponent(field);
     field->updateText();
     holderOf(field->params).insert(area);

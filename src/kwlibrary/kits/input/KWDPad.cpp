@@ -12,7 +12,7 @@ namespace {
 using Phase = DPadEvent::Phase;
 
 Ref<Node> newFrame(const Atlas& atlas, const std::string& name) {
-    const Ref<Node> image = imageFromImageSheet(atlas, name);
+    Ref<Node> image = imageFromImageSheet(atlas, name);
     checkIn(image != nullptr, "KWDPad", "new", "cant find image " + name);
     return image;
 }

@@ -36,7 +36,7 @@ double placedWithin(double wanted, double half, double mapLength, double screenE
 }  // namespace
 
 Ref<KWBigMapScroll> KWBigMapScroll::addMapScrolling(Group& map, const BigMapScrollParams& params) {
-    const auto view = make<KWBigMapScroll>(map, params);
+    auto view = make<KWBigMapScroll>(map, params);
     map.addComponent(view);
     return view;
 }

@@ -20,7 +20,7 @@ Bounds screenWithMargin() {
 }  // namespace
 
 Ref<KWGroupManager> newGroupManager(GroupManagerParams params) {
-    const auto manager = make<KWGroupManager>(std::move(params.elements));
+    auto manager = make<KWGroupManager>(std::move(params.elements));
     manager->initialize();
     return manager;
 }

@@ -34,7 +34,7 @@ bool isNearEdge(const Bounds& area, Vec2 point) {
 Ref<KWMapScroll> KWMapScroll::addMapScrolling(Group& map, const MapScrollParams& params) {
     check(params.zoomParams.has_value(), "A scrolling map needs zoomParams");
     const auto* max = std::get_if<double>(&*params.zoomParams);
-    const auto view = make<KWMapScroll>(
+    auto view = make<KWMapScroll>(
         map, params, max ? ZoomLimits{.max = *max} : std::get<ZoomLimits>(*params.zoomParams));
     map.addComponent(view);
     return view;

@@ -35,7 +35,7 @@ Vec2 halfExtent(const Node& image) {
 }  // namespace
 
 Ref<KWMovingBackground> newMovingBackground(MovingBackgroundParams params) {
-    const auto strip = make<KWMovingBackground>(std::move(params));
+    auto strip = make<KWMovingBackground>(std::move(params));
     strip->initialize();
     return strip;
 }

@@ -23,7 +23,7 @@ constexpr Wording kCouldNotDelete = {"COULD NOT DELETE EMITTER '", "' (NOT FOUND
 /// Null, with a message, when there is no such emitter.
 Ref<ParticleEmitter> findFor(std::string_view operation, const NamedList<ParticleEmitter>& emitters,
                              std::string_view name, Wording wording) {
-    const auto emitter = emitters.find(name);
+    auto emitter = emitters.find(name);
     if (!emitter) print("!!! Particles.", operation, "(): ", wording.before, name, wording.after);
     return emitter;
 }

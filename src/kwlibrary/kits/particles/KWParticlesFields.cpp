@@ -8,7 +8,7 @@ namespace {
 /// Null, with a message, when there is no such field.
 Ref<FXField> findFor(std::string_view operation, const NamedList<FXField>& fields,
                      std::string_view name) {
-    const auto field = fields.find(name);
+    auto field = fields.find(name);
     if (!field)
         print("--> Particles.", operation, "(): SPECIFIED FX FIELD '", name, "' DOES NOT EXIST.");
     return field;

@@ -48,7 +48,7 @@ void ParticleType::prepare() {
 Ref<Node> ParticleType::newNode(SpriteLibrary* spriteApi) {
     const ParticleProperties& p = properties;
     if (p.SpriteSet && !p.ImageSheet && !p.text) return newSetSprite(spriteApi);
-    const Ref<Node> node = newAnchoredNode();
+    Ref<Node> node = newAnchoredNode();
     if (node) node->setAnchor(p.xReference, p.yReference);
     return node;
 }

@@ -52,7 +52,7 @@ double sumOf(Vec2 vector) {
 }  // namespace
 
 Ref<KWLatchable> KWLatchable::create(LatchableConfig config) {
-    const auto latchable = make<KWLatchable>(std::move(config));
+    auto latchable = make<KWLatchable>(std::move(config));
     if (const auto& builder = latchable->config.customBuilder) {
         call(*builder, *latchable);
     } else {

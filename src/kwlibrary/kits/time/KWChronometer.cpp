@@ -17,7 +17,7 @@ double runTimeSeconds() {
 }  // namespace
 
 Ref<KWChronometer> KWChronometer::create(const ChronometerParams& params) {
-    const Ref<KWChronometer> chronometer(new KWChronometer(params));
+    Ref<KWChronometer> chronometer(new KWChronometer(params));
     chronometer->reset();
     return chronometer;
 }
