@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "kwlibrary/widgetLibrary/Button.h"
+
 namespace kw {
 namespace {
 
@@ -87,6 +89,13 @@ Ref<ScrollList> newVerticalScrollList(int numItems, ItemCallback itemCallback,
                                       ScrollListParams params, bool disableFocus) {
     return newVerticalScrollList(completed(std::move(params), numItems, std::move(itemCallback),
                                            std::move(scrollMaskFile), disableFocus));
+}
+
+void passDragToList(const ButtonEvent& event) {
+    for (Group* ancestor = event.button->parent(); ancestor; ancestor = ancestor->parent()) {
+        auto* row = dynamic_cast<ScrollListItems*>(ancestor);
+        if (row && row->takeOverDrag(event)) return event.button->loseFocus();
+    }
 }
 
 }  // namespace KWScrollList

@@ -4,6 +4,8 @@
 
 namespace kw {
 
+struct ButtonEvent;
+
 /// A row or column of nodes that follows the finger. A paged list settles with one item at its
 /// focus centre; a free one (`disableFocus`) glides on between its borders.
 ///
@@ -55,6 +57,10 @@ Ref<ScrollList> newHorizontalScrollList(int numItems, ItemCallback itemCallback,
 Ref<ScrollList> newVerticalScrollList(int numItems, ItemCallback itemCallback,
                                       std::optional<std::string> scrollMaskFile,
                                       ScrollListParams params, bool disableFocus = false);
+
+/// An `onDrag` for a button inside an item: a touch that turns out to be a swipe moves the list,
+/// and the button is not pressed.
+void passDragToList(const ButtonEvent& event);
 
 }  // namespace KWScrollList
 

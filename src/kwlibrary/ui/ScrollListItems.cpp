@@ -155,6 +155,12 @@ bool ScrollListItems::onTouch(const TouchEvent& event) {
     return false;
 }
 
+bool ScrollListItems::takeOverDrag(const TouchEvent& event) {
+    if (!follow(event)) return false;
+    stage().setFocus(overlay(), event.id);
+    return true;
+}
+
 bool ScrollListItems::follow(const TouchEvent& event) {
     if (!drag_ || drag_->id != event.id) return false;
 
@@ -192,7 +198,8 @@ bool ScrollListItems::release(const TouchEvent& event) {
             item->touch.emit(passed);
         }
         // A second finger may have taken over from a drag, and left the row between two items.
-        if (drag && !params().disableFocus && !focusedItem_) lockOnClosestItem();
+        const bool isStillDragged = drag_ && drag_->hasMoved;
+        if (!isStillDragged && !params().disableFocus && !focusedItem_) lockOnClosestItem();
         return false;
     }
 

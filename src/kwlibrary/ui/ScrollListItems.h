@@ -53,6 +53,10 @@ public:
                                 std::optional<double> maxBorder);
     void stopMovementWithSpeed() { moveGroupWithFriction_.remove(); }
 
+    /// Takes a moving touch from the control that holds it, if it has gone far enough along the
+    /// row to move it. Tells whether it did.
+    bool takeOverDrag(const TouchEvent& event);
+
 private:
     friend class ScrollList;
 

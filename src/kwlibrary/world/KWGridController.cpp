@@ -61,7 +61,7 @@ int lastCellOf(double start, double length, double cellSize) {
 KWGridController::KWGridController(const Def& params)
     : KWStage(stageParamsOf(params)), params_(params), dimensions_(dimensionsOf(params)) {
     loadCoordinate(params.xInitial, params.yInitial);
-    update();
+    KWGridController::update(std::nullopt);
 }
 
 GridIndex KWGridController::indexForPosition(double x, double y) const {
@@ -177,7 +177,9 @@ void KWGridController::updateBoundaryBuffer() {
     bufferRing(*boundary_);
 }
 
-void KWGridController::onUpdated() {
+void KWGridController::update(std::optional<int> tick) {
+    const auto keep = keepAlive();
+    KWStage::update(tick);
     updateBoundary();
     updateBoundaryBuffer();
 }

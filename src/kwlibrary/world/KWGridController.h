@@ -1,9 +1,9 @@
 #pragma once
 
-#include <compare>
 #include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "kwlibrary/world/KWStage.h"
@@ -16,8 +16,6 @@ class KWGridController;
 struct GridIndex {
     int column = 1;
     int row = 1;
-
-    friend auto operator<=>(const GridIndex&, const GridIndex&) = default;
 };
 
 struct GridDimensions {
@@ -72,10 +70,18 @@ struct GridParams {
 /// group, then call `update`.
 class KWGridController : public KWStage {
 public:
+    /// The range of cells that the grid keeps covered.
+    struct Boundary {
+        int minCol = 0, maxCol = 0, minRow = 0, maxRow = 0;
+    };
+
     using Def = GridParams;
     /// Makes the cells of the first screenful.
     explicit KWGridController(const Def& params);
 
+    /// The size of one cell.
+    double width() const { return params_.width; }
+    double height() const { return params_.height; }
     /// The size of the pattern, in cells and in units.
     int columns() const { return dimensions_.columns; }
     int rows() const { return dimensions_.rows; }
@@ -97,29 +103,30 @@ public:
     bool getOccupiedForColumnRow(int column, int row) const;
     void setOccupiedForColumnRow(bool isOccupied, int column, int row);
 
-    /// Widens the boundary, which is the range of cells that the grid keeps covered.
+    const std::optional<Boundary>& boundary() const { return boundary_; }
+    /// Widens the boundary to that cell.
     void addIndexToBoundary(int column, int row);
     /// Makes the boundary the insert frame, widened to every live item.
     void updateBoundary();
     /// Replaces the buffer by the missing cells of the boundary and of the ring around it.
     void updateBoundaryBuffer();
 
-private:
-    struct Boundary {
-        int minCol = 0, maxCol = 0, minRow = 0, maxRow = 0;
-    };
-
+    using KWStage::update;
+    /// The stage's step, after which the boundary and the buffer follow the group's new place.
+    void update(std::optional<int> tick) override;
+    /// Takes only records that the grid has buffered itself.
     StageItem addItem(const StageItemParams& params) override;
     void removeItem(const StageItem& item) override;
-    void onUpdated() override;
 
+private:
     GridCell cellAt(GridIndex imageIndex);
     void bufferRows(const Boundary& range);
     void bufferRing(const Boundary& inner);
 
     GridParams params_;
     GridDimensions dimensions_;
-    std::set<GridIndex> occupied_;
+    /// Columns and rows.
+    std::set<std::pair<int, int>> occupied_;
     std::optional<Boundary> boundary_;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kwlibrary/core/KWScreenDimensions.h"
+#include "platform/system/EventChannel.h"
 
 namespace kw {
 namespace {
@@ -58,7 +59,7 @@ void Stages::load() {
 KWStage::KWStage(StageParams params)
     : group_(params.group), configuration_(defaultConfiguration()) {
     configuration_.addNewItemParamsToBuffer = std::move(params.addItemParamsToBuffer);
-    setConfiguration(params.configuration);
+    KWStage::setConfiguration(params.configuration);
 }
 
 void KWStage::setConfiguration(const StageConfiguration& configuration) {
@@ -82,7 +83,6 @@ void KWStage::update(std::optional<int> tick) {
     removeItemsOutOfFrame();
     updateBuffer();
     scanBuffer();
-    onUpdated();
 }
 
 void KWStage::removeItemsOutOfFrame() {
@@ -93,10 +93,10 @@ void KWStage::removeItemsOutOfFrame() {
 
 void KWStage::scanBuffer() {
     for (const auto& params : oldestFirst(itemParamsBuffer_)) {
-        if (!holds(itemParamsBuffer_, params)) continue;
+        const auto position = bufferPositionOf(params);
+        if (!position) continue;
         if (*configuration_.shouldAddItemOnUpdate && shouldInsertItemWithParams(*params)) {
-            addItemToStage(params);
-            removeParamsFromBuffer(params);
+            addItemFromBuffer(*position);
         } else if (shouldRemoveItemParams(*params)) {
             removeParamsFromBuffer(params);
         }
@@ -115,8 +115,13 @@ void KWStage::addParamsToBuffer(Ref<StageItemParams> params) {
 }
 
 void KWStage::removeParamsFromBuffer(const Ref<StageItemParams>& params) {
+    if (const auto position = bufferPositionOf(params)) removeParamsFromBuffer(*position);
+}
+
+std::optional<int> KWStage::bufferPositionOf(const Ref<StageItemParams>& params) const {
     const auto found = std::find(itemParamsBuffer_.begin(), itemParamsBuffer_.end(), params);
-    if (found != itemParamsBuffer_.end()) itemParamsBuffer_.erase(found);
+    if (found == itemParamsBuffer_.end()) return std::nullopt;
+    return static_cast<int>(found - itemParamsBuffer_.begin()) + 1;
 }
 
 void KWStage::removeParamsFromBuffer(int position) {
@@ -126,7 +131,7 @@ void KWStage::removeParamsFromBuffer(int position) {
 
 void KWStage::updateBuffer() {
     if (std::ssize(itemParamsBuffer_) >= *configuration_.minimumBufferSize) return;
-    dispatchStageEvent(StagePhase::LowBuffer);
+    dispatchLowBufferItemStageEvent();
     if (const auto refill = configuration_.addNewItemParamsToBuffer) refill(*this);
 }
 
@@ -142,7 +147,7 @@ void KWStage::addItemToStage(Ref<StageItemParams> params) {
     const auto item = make<StageItem>(addItem(*params));
     item->params = std::move(params);
     items_.insert(items_.begin(), item);
-    dispatchStageEvent(StagePhase::Add, item);
+    dispatchAddItemStageEvent(item);
 }
 
 void KWStage::addItemFromBuffer(int position) {
@@ -159,10 +164,10 @@ void KWStage::removeItem(const StageItem& item) {
 
 void KWStage::removeItemFromStage(Ref<StageItem> item) {
     if (!holds(items_, item) || std::exchange(item->isLeaving, true)) return;
-    dispatchStageEvent(StagePhase::Remove, item);
+    dispatchRemoveItemStageEvent(item);
     std::erase(items_, item);
     removeItem(*item);
-    dispatchStageEvent(StagePhase::DidRemove, item);
+    dispatchDidRemoveItemStageEvent(item);
 }
 
 void KWStage::removeItemsFromStage(const std::vector<Ref<StageItem>>& items) {
@@ -243,10 +248,28 @@ Bounds KWStage::boundsAround(Vec2 centre, double width, double height) {
             centre.y + height / 2};
 }
 
-void KWStage::dispatchStageEvent(StagePhase phase, Ref<StageItem> item) {
-    const StageEvent event = {phase, this, std::move(item)};
+// Events
+
+void KWStage::dispatchStageEvent(StageEvent event) {
+    event.target = this;
     if (group_) stageEvents(*group_).emit(event);
-    Stages::shared().events.emit(event);
+    dispatchGlobal(event);
+}
+
+void KWStage::dispatchAddItemStageEvent(const Ref<StageItem>& item) {
+    dispatchStageEvent({.phase = StagePhase::Add, .item = item});
+}
+
+void KWStage::dispatchRemoveItemStageEvent(const Ref<StageItem>& item) {
+    dispatchStageEvent({.phase = StagePhase::Remove, .item = item});
+}
+
+void KWStage::dispatchDidRemoveItemStageEvent(const Ref<StageItem>& item) {
+    dispatchStageEvent({.phase = StagePhase::DidRemove, .item = item});
+}
+
+void KWStage::dispatchLowBufferItemStageEvent() {
+    dispatchStageEvent({.phase = StagePhase::LowBuffer});
 }
 
 }  // namespace kw

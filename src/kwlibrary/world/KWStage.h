@@ -56,9 +56,6 @@ class Stages : public Service<Stages> {
 public:
     static constexpr std::string_view kModulePath = "kwlibrary.KWStage";
 
-    /// The events of every stage, each after its group has had it.
-    Signal<const StageEvent&> events;
-
     /// The screen as it was when the module loaded, with a margin.
     const Bounds& defaultFrame() const { return defaultFrame_; }
 
@@ -97,6 +94,8 @@ struct StageParams {
 ///
 /// Listeners and factories may change the lists: an update skips what has gone meanwhile, and
 /// leaves for the next one what was added to the list that it is going through.
+///
+/// A subclass may replace any operation, and the stage's own steps then go through it.
 class KWStage : public virtual Object {
 public:
     /// Already makes one check for a low buffer.
@@ -107,66 +106,74 @@ public:
     int maximumBufferSize() const { return *configuration_.maximumBufferSize; }
 
     /// Empties the buffer, takes what is given, and checks for a low buffer.
-    void setConfiguration(const StageConfiguration& configuration);
-    void init() { update(); }
+    virtual void setConfiguration(const StageConfiguration& configuration);
+    virtual void init() { update(); }
     /// Removes what is queued or out of view, checks for a low buffer, and then makes the items
     /// that are due, in the order in which they were buffered. Without `tick` it counts one on.
-    void update(std::optional<int> tick = {});
+    virtual void update(std::optional<int> tick);
+    void update() { update(std::nullopt); }
     /// Calls `onFinish` and removes everything. The stage can be filled again.
-    void finish();
+    virtual void finish();
+
+    /// The items that the next update removes.
+    const std::vector<Ref<StageItem>>& itemsToRemove() const { return itemsToRemove_; }
 
     /// The waiting records, the newest first. Positions count from 1.
     const std::vector<Ref<StageItemParams>>& itemParamsBuffer() const { return itemParamsBuffer_; }
-    void addParamsToBuffer(Ref<StageItemParams> params);
-    void removeParamsFromBuffer(const Ref<StageItemParams>& params);
-    void removeParamsFromBuffer(int position);
-    void clearBuffer() { itemParamsBuffer_.clear(); }
+    virtual void addParamsToBuffer(Ref<StageItemParams> params);
+    virtual void removeParamsFromBuffer(const Ref<StageItemParams>& params);
+    virtual void removeParamsFromBuffer(int position);
+    virtual void clearBuffer() { itemParamsBuffer_.clear(); }
     /// If the buffer is low, says so and asks for more.
-    void updateBuffer();
+    virtual void updateBuffer();
 
     /// The live items, the newest first.
     const std::vector<Ref<StageItem>>& items() const { return items_; }
     /// The newest item and the oldest; null on an empty stage.
-    Ref<StageItem> lastItem() const { return items_.empty() ? nullptr : items_.front(); }
-    Ref<StageItem> firstItem() const { return items_.empty() ? nullptr : items_.back(); }
-    void addItemToStage(Ref<StageItemParams> params);
-    void addItemFromBuffer(int position);
+    virtual Ref<StageItem> lastItem() const { return items_.empty() ? nullptr : items_.front(); }
+    virtual Ref<StageItem> firstItem() const { return items_.empty() ? nullptr : items_.back(); }
+    /// Makes the record's item and puts it into the group, without listing it.
+    virtual StageItem addItem(const StageItemParams& params);
+    virtual void addItemToStage(Ref<StageItemParams> params);
+    virtual void addItemFromBuffer(int position);
+    /// Destroys the item, without taking it off the list.
+    virtual void removeItem(const StageItem& item);
     /// Does nothing for an item that is not on the stage.
-    void removeItemFromStage(Ref<StageItem> item);
+    virtual void removeItemFromStage(Ref<StageItem> item);
     /// From the last of the list to its first.
-    void removeItemsFromStage(const std::vector<Ref<StageItem>>& items);
+    virtual void removeItemsFromStage(const std::vector<Ref<StageItem>>& items);
     /// Empties the buffer too.
-    void removeAllItemsFromStage();
-    void removeItemOnUpdate(Ref<StageItem> item) { itemsToRemove_.push_back(std::move(item)); }
+    virtual void removeAllItemsFromStage();
+    virtual void removeItemOnUpdate(Ref<StageItem> item) {
+        itemsToRemove_.push_back(std::move(item));
+    }
 
     // In content coordinates.
-    Bounds getItemParamsRect(const StageItemParams& params) const;
-    Bounds getInsertFrameAbsolute() const;
-    Bounds getRemoveFrameAbsolute() const;
-    bool rectIsInFrame(const Bounds& rect) const;
-    bool rectIsOutOfFrame(const Bounds& rect) const;
+    virtual Bounds getItemParamsRect(const StageItemParams& params) const;
+    virtual Bounds getInsertFrameAbsolute() const;
+    virtual Bounds getRemoveFrameAbsolute() const;
+    virtual bool rectIsInFrame(const Bounds& rect) const;
+    virtual bool rectIsOutOfFrame(const Bounds& rect) const;
 
     // In the group's coordinates.
-    Bounds getInsertFrame() const;
-    Bounds getRemoveFrame() const;
+    virtual Bounds getInsertFrame() const;
+    virtual Bounds getRemoveFrame() const;
     /// Where the content origin lies.
-    Vec2 getStageOffset() const;
+    virtual Vec2 getStageOffset() const;
 
     /// Starts the record's wait when it first finds it in view.
     virtual bool shouldInsertItemWithParams(StageItemParams& params) const;
     virtual bool shouldRemoveItemParams(const StageItemParams& params) const;
     virtual bool shouldRemoveItem(const StageItem& item) const;
 
-    /// Sends an event of this stage to the group's listeners, and then to those of every stage.
-    void dispatchStageEvent(StagePhase phase, Ref<StageItem> item = {});
+    /// Sends an event of this stage to the group's listeners, and then to `globalEvents`.
+    virtual void dispatchStageEvent(StageEvent event);
+    virtual void dispatchAddItemStageEvent(const Ref<StageItem>& item);
+    virtual void dispatchRemoveItemStageEvent(const Ref<StageItem>& item);
+    virtual void dispatchDidRemoveItemStageEvent(const Ref<StageItem>& item);
+    virtual void dispatchLowBufferItemStageEvent();
 
 protected:
-    /// Makes the record's item and puts it into the group.
-    virtual StageItem addItem(const StageItemParams& params);
-    virtual void removeItem(const StageItem& item);
-    /// The last step of every update.
-    virtual void onUpdated() {}
-
     /// Throws when there is no group.
     Group& requireGroup() const;
     static Bounds boundsAround(Vec2 centre, double width, double height);
@@ -174,6 +181,7 @@ protected:
 private:
     void removeItemsOutOfFrame();
     void scanBuffer();
+    std::optional<int> bufferPositionOf(const Ref<StageItemParams>& params) const;
 
     Weak<Group> group_;
     StageConfiguration configuration_;

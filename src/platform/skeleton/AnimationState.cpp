@@ -6,6 +6,12 @@
 #include "platform/skeleton/Skeleton.h"
 
 namespace kw {
+namespace {
+
+/// Seconds. Every play is reported, so a file must not be able to fit countless ones into a frame.
+constexpr double kShortestLoop = 0.001;
+
+}  // namespace
 
 void MixTable::setMix(std::string_view from, std::string_view to, double seconds) {
     seconds_[{&data_->animation(from), &data_->animation(to)}] = seconds;
@@ -17,7 +23,7 @@ double MixTable::mix(const Animation& from, const Animation& to) const {
 }
 
 bool TrackEntry::repeats() const {
-    return loop && animation->duration > 0;
+    return loop && animation->duration >= kShortestLoop;
 }
 
 int TrackEntry::completedPlays() const {

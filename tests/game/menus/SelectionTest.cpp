@@ -87,6 +87,22 @@ TEST_F(PackSelection, ACardBuiltAfterItsPurchaseShowsPlay) {
     EXPECT_EQ(shownTexts(scrollTo(8)).back(), "Play");
 }
 
+TEST_F(PackSelection, ASwipeThatBeginsOnAButtonMovesTheRowAndAShakyTapPressesIt) {
+    for (const auto& [pack, label] : {std::pair(2, "Get!"), {1, "Play"}}) {
+        const Node& start = *shownButtons(*cell(pack), label).at(0);
+        const Vec2 from = start.contentBounds().center();
+        host.drag(from, from - Vec2{20, 0}, 1000);
+        settle();
+        ASSERT_TRUE(isTop<ContentPackSelection>());
+        EXPECT_LE(start.contentBounds().center().x, from.x - 20) << label;
+    }
+
+    const Vec2 play = shownButtons(*cell(1), "Play").at(0)->contentBounds().center();
+    host.drag(play, play + Vec2{8, 4}, 100);
+    settle();
+    EXPECT_TRUE(isTop<ContentLevelSelection>());
+}
+
 TEST_F(PackSelection, LeavesOnlyOnceWhateverElseIsPressed) {
     const Vec2 play = button("Play").contentBounds().center();
     const TouchId held = host.touchDown(play);
@@ -163,7 +179,7 @@ TEST_F(LevelSelection, AShortLastPageKeepsItsPlaceAndItsNeighbourOutOfSight) {
 TEST_F(LevelSelection, ASwipeThatBeginsOnALevelTurnsThePage) {
     Button& start = button("btLevel3");
     const Vec2 from = start.contentBounds().center();
-    host.drag(from, from - Vec2{120, 0}, 200);
+    host.drag(from, from - Vec2{40, 0}, 200);  // It never leaves the button.
     settle();
     ASSERT_TRUE(isTop<ContentLevelSelection>());
     EXPECT_EQ(levels().front(), "9");

@@ -221,6 +221,21 @@ TEST_F(ScrollListTest, AnInterruptedDragStillEndsOnAPage) {
     EXPECT_EQ(list->getFocusedItem()->contentBounds().center(), kCentre);
 }
 
+TEST_F(ScrollListTest, ASecondFingerOnAButtonDoesNotStrandTheRow) {
+    build({.numItems = 3});
+    const auto button =
+        dynamic_cast<Group&>(*list->getFocusedItem())
+            .insert(widget::newButton(
+                {.x = 0, .y = 0, .width = 30, .height = 30, .shape = ButtonShape{}}));
+    const TouchId first = host.touchDown(kCentre + Vec2{40, 0});
+    host.touchMove(kCentre + Vec2{20, 0});
+    host.tap(button->contentBounds().center());
+    host.touchUp(kCentre + Vec2{20, 0}, first);
+    host.advance(200);
+    EXPECT_EQ(focused(), 1);
+    EXPECT_EQ(row().x, kHome);
+}
+
 TEST_F(ScrollListTest, AFocusListenerMayRemoveTheList) {
     build({.numItems = 3});
     listItem(*list->getFocusedItem()).focus.listen([&](const FocusEvent&) { list->removeSelf(); });

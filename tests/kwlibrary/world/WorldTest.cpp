@@ -2,6 +2,7 @@
 #include "kwlibrary/world/KWParallax.h"
 #include "platform/scene/Shapes.h"
 #include "platform/scene/Stage.h"
+#include "platform/system/EventChannel.h"
 #include "support/kwlibrary/LibraryTest.h"
 
 namespace kw::test {
@@ -99,7 +100,7 @@ TEST_F(WorldTest, AWaitRunsOnWhileTheRecordIsOutOfView) {
 
 TEST_F(WorldTest, ALowBufferAsksForMoreFromTheStart) {
     int heardEverywhere = 0;
-    Stages::shared().events.listen([&](const StageEvent&) { ++heardEverywhere; });
+    globalEvents<StageEvent>().listen([&](const StageEvent&) { ++heardEverywhere; });
     KWStage world({.group = group,
                    .configuration = {.shouldAddItemOnUpdate = false, .minimumBufferSize = 2},
                    .addItemParamsToBuffer = [](KWStage& s) { s.addParamsToBuffer(record(0)); }});
@@ -125,6 +126,24 @@ TEST_F(WorldTest, AnItemIsRemovedOnceHoweverOftenThatIsAskedFor) {
     });
     world.update();
     EXPECT_THAT(log, ElementsAre("add", "remove", "finish", "didRemove"));
+}
+
+TEST_F(WorldTest, AnUpdateGoesThroughTheOperationsThatASubclassReplaces) {
+    /// Sees everywhere, keeps its records and makes its items quietly.
+    struct Fountain : KWStage {
+        using KWStage::KWStage;
+        bool rectIsInFrame(const Bounds&) const override { return true; }
+        void addItemFromBuffer(int position) override {
+            addItemToStage(itemParamsBuffer()[position - 1]);
+        }
+        void dispatchAddItemStageEvent(const Ref<StageItem>&) override {}
+    };
+    Fountain world({.group = group});
+    world.addParamsToBuffer(record(5000));
+    world.init();
+    world.update();
+    EXPECT_EQ(group->numChildren(), 2);
+    EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(WorldTest, AGridRepeatsItsPatternAndKeepsOnlyWhatIsNear) {

@@ -80,6 +80,15 @@ protected:
     std::vector<std::string> log;
 };
 
+TEST_F(SkeletonTest, ALoopOfNextToNoLengthPlaysOnce) {
+    const auto blip = SkeletonData::parse(R"({"bones": [{"name": "root"}], "animations":
+        {"blip": {"bones": {"root": {"rotate": [{"time": 0.000001}]}}}}})");
+    AnimationState looping(make<MixTable>(blip));
+    looping.setAnimationByName(0, "blip", true);
+    looping.update(1);
+    EXPECT_EQ(looping.getCurrent(0)->completedPlays(), 1);
+}
+
 TEST_F(SkeletonTest, PlacesSizesAndColoursAPictureThroughItsBones) {
     skeleton.updateWorldTransform();
     ASSERT_EQ(skeleton.numChildren(), 1);

@@ -2,6 +2,7 @@
 
 #include "game/Screens/ContentLevelSelection/ContentLevelSelectionStylesheet.h"
 #include "game/Screens/ScreenParts.h"
+#include "kwlibrary/ui/KWScrollList.h"
 #include "platform/base/Format.h"
 
 namespace kw::game {
@@ -27,8 +28,9 @@ Vec2 firstItemPosition() {
     return Vec2{-centerX(), -screenTop() / 2 - kScreenShareAbove * screenHeight()} + kMargin;
 }
 
-/// A finger that slides off a button belongs to the list from then on.
+/// A finger that swipes along a button, or slides off it, belongs to the list from then on.
 void onDrag(const ButtonEvent& event) {
+    KWScrollList::passDragToList(event);
     if (!event.withinBounds) event.button->loseFocus();
 }
 

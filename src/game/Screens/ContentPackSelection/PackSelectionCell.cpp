@@ -4,6 +4,7 @@
 
 #include "game/Screens/ContentPackSelection/ContentPackSelectionStylesheet.h"
 #include "game/Screens/ScreenParts.h"
+#include "kwlibrary/ui/KWScrollList.h"
 #include "platform/base/Format.h"
 
 namespace kw::game {
@@ -47,7 +48,8 @@ PackSelectionCell::PackSelectionCell(const Def& def)
     goButton_ = insert(KWStyle::newButton({.style = Styles::GoButton,
                                            .label = "Play",
                                            .y = place(kButtonPlace).y,
-                                           .onRelease = def.goButtonOnRelease}));
+                                           .onRelease = def.goButtonOnRelease,
+                                           .onDrag = KWScrollList::passDragToList}));
     setIsAvailabe(def.isAvailable);
 }
 
@@ -83,7 +85,8 @@ void PackSelectionCell::addStoreLock(const Def& def) {
                                                .style = Styles::BuyIAP,
                                                .label = "Get!",
                                                .y = place(kButtonPlace).y,
-                                               .onRelease = def.buyIAPButtonOnRelease}));
+                                               .onRelease = def.buyIAPButtonOnRelease,
+                                               .onDrag = KWScrollList::passDragToList}));
 }
 
 void PackSelectionCell::addStarsLock(int starsToUnlock) {
