@@ -35,9 +35,11 @@ void SolveShippedLevels(benchmark::State& state) {
     std::size_t largestSearch = 0;
     for (auto _ : state) {
         for (const Level& level : levels) {
-            Solver solver({.gameConfiguration = level.deal, .maxMovements = kGeneratorMaxMovements});
+            Solver solver(
+                {.gameConfiguration = level.deal, .maxMovements = kGeneratorMaxMovements});
             const auto solved = solver.solve(true);
-            check(solved && solved->movements == level.minimumMovements, "A goal is not the minimum");
+            check(solved && solved->movements == level.minimumMovements,
+                  "A goal is not the minimum");
             positions += solver.visitedCount();
             bytes += solver.bytesHeld();
             largestSearch = std::max(largestSearch, solver.visitedCount());

@@ -88,7 +88,8 @@ private:
         if (error) fail(*error);
     }
 
-    /// Deals until every length that the stage wants has turned up; gives the levels shortest first.
+    /// Deals until every length that the stage wants has turned up; gives the levels shortest
+    /// first.
     std::vector<Level> findLevels(std::string_view packName, int suits, const Stage& stage) {
         std::multiset<int> wanted;
         for (int index = 0; index < stage.levels; ++index) {

@@ -8,7 +8,8 @@
 
 namespace kw::game {
 
-/// A file in which SORT collects the levels of one category: an object with "category" and "levels".
+/// A file in which SORT collects the levels of one category: an object with "category" and
+/// "levels".
 class CategoryFile {
 public:
     /// Reads the file; one that is missing holds no levels. One that is there but cannot be read,

@@ -36,7 +36,8 @@ DealParams firstDiscs(int suitCount, int numberCount = kMaxNumbers);
 struct CompleteParams {
     std::vector<int> suits;
     std::vector<int> numbers;
-    /// The number of poles; by default the suits and the spare ones. Suits without a pole are left out.
+    /// The number of poles; by default the suits and the spare ones. Suits without a pole are left
+    /// out.
     std::optional<int> columns;
 };
 

@@ -9,7 +9,8 @@ namespace kw::game {
 GameController::GameController(Deal deal) : deal_(std::move(deal)) {}
 
 ModelState GameController::getState() const {
-    return {.movements = movements_, .entropy = calculateEntropy(), .configuration = configuration()};
+    return {
+        .movements = movements_, .entropy = calculateEntropy(), .configuration = configuration()};
 }
 
 void GameController::setState(const ModelState& state) {

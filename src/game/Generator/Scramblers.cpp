@@ -58,7 +58,9 @@ private:
     /// By how many discs more than one the tallest pile exceeds the smallest.
     int excess() const { return sizes_.back().columnSize - sizes_.front().columnSize - 1; }
 
-    ColumnSize pickPole() { return sizes_[random_.between(0, static_cast<int>(sizes_.size()) - 1)]; }
+    ColumnSize pickPole() {
+        return sizes_[random_.between(0, static_cast<int>(sizes_.size()) - 1)];
+    }
 
     ColumnSize pickFilledPole() {
         while (true) {

@@ -52,7 +52,8 @@ std::optional<StateId> Solver::expand(Queue::Entry entry, bool ignoreBestMoves) 
 
     const int movements = entry.movements + 1;
     for (const PositionSpace::Successor& successor : successors_) {
-        const auto child = visitedStates_.insert({.position = successor.position, .father = entry.state, .step = successor.step});
+        const auto child = visitedStates_.insert(
+            {.position = successor.position, .father = entry.state, .step = successor.step});
         if (!child) continue;
         const int heuristic = entry.heuristic + (successor.lowersEntropy ? 0 : 1);
         if (heuristic == movements) return child;  // No entropy is left.

@@ -58,8 +58,9 @@ Plan makePlan(Params& params, GeneratorReport& report) {
         const Value level = readInput(name, report);
         const auto moves = level["minimumMovements"].integer();
         if (!moves) continue;
-        const auto category = std::find_if(params.categories.begin(), params.categories.end(),
-                                           [&](const Category& each) { return each.covers(*moves); });
+        const auto category =
+            std::find_if(params.categories.begin(), params.categories.end(),
+                         [&](const Category& each) { return each.covers(*moves); });
         if (category != params.categories.end()) planLevel(name, level, *category, plan);
     }
     return plan;
@@ -74,7 +75,8 @@ std::optional<std::string> writeEverything(const Plan& plan, const Params& param
 
 void deleteInputs(const Plan& plan, GeneratorReport& report) {
     for (const Transfer& transfer : plan.transfers) {
-        if (transfer.input == transfer.copy) continue;  // The series lies in the copies' own folder.
+        if (transfer.input == transfer.copy)
+            continue;  // The series lies in the copies' own folder.
         if (const auto error = files().remove(transfer.input, Directory::Documents)) {
             report.fail(format("Cannot delete '%s': %s.", transfer.input, error->reason));
         }
@@ -105,7 +107,8 @@ bool isDuplicate(const Value& level, const std::vector<Value>& levels) {
     return std::any_of(levels.begin(), levels.end(), [&](const Value& other) {
         if (other["minimumMovements"] != goal) return false;
         const std::vector<Value> otherCodes = other["configuration"].items();
-        return std::is_permutation(codes.begin(), codes.end(), otherCodes.begin(), otherCodes.end());
+        return std::is_permutation(codes.begin(), codes.end(), otherCodes.begin(),
+                                   otherCodes.end());
     });
 }
 

@@ -130,7 +130,8 @@ Value encodeLevel(const Level& level) {
     }
     const Value solution = Value::list();
     for (const Move move : level.solution) {
-        solution.append(Value::record({{"origin", move.origin}, {"destination", move.destination}}));
+        solution.append(
+            Value::record({{"origin", move.origin}, {"destination", move.destination}}));
     }
     const auto listOf = [](const std::vector<int>& integers) {
         return Value::list(std::vector<Value>(integers.begin(), integers.end()));

@@ -7,7 +7,8 @@ namespace kw::old {
 int TransitionSlotsV1::startTransition(Transition handle) {
     std::erase_if(transitions_, [](const auto& slot) { return !slot.second.isActive(); });
     int position = 1;
-    while (transitions_.contains(position)) ++position;
+    while (transitions_.contains(position))
+        ++position;
     transitions_[position] = std::move(handle);
     return position;
 }

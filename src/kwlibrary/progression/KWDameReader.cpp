@@ -32,8 +32,9 @@ void join(const Value& link, const ItemIndex& index) {
     const auto from = index.find(link["from"]);
     const auto to = index.find(link["to"]);
     if (from == index.end() || to == index.end()) {
-        return warnIn("KWDameReader", "readFile",
-                      concat("cannot link ", link["from"].toString(), " to ", link["to"].toString()));
+        return warnIn(
+            "KWDameReader", "readFile",
+            concat("cannot link ", link["from"].toString(), " to ", link["to"].toString()));
     }
     from->second->linksTo.push_back(to->second);
     to->second->linksFrom.push_back(from->second);

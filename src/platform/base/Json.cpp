@@ -1,10 +1,10 @@
 #include "platform/base/Json.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "platform/base/Error.h"
 #include "platform/base/Format.h"
@@ -122,8 +122,8 @@ private:
         if (std::all_of(text.begin(), text.end(), needsNoEscape)) {
             out_.append(1, '"').append(text).append(1, '"');
         } else {
-            out_ += nlohmann::json(text).dump(-1, ' ', false,
-                                              nlohmann::json::error_handler_t::replace);
+            out_ +=
+                nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         }
     }
 

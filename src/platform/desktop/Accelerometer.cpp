@@ -36,7 +36,8 @@ std::optional<double> numberIn(const std::string& file) {
 
 }  // namespace
 
-Accelerometer::Accelerometer(std::string devicesFolder) : devicesFolder_(std::move(devicesFolder)) {}
+Accelerometer::Accelerometer(std::string devicesFolder)
+    : devicesFolder_(std::move(devicesFolder)) {}
 
 void Accelerometer::followDemand() {
     if (nextReading_.isPending() || input().accelerometer.isEmpty()) return;
@@ -56,7 +57,8 @@ void Accelerometer::report() {
     Axes gravity = gravity_.value_or(*reading);
     Axes instant{};
     for (std::size_t axis = 0; axis < gravity.size(); ++axis) {
-        gravity[axis] = std::lerp(gravity[axis], (*reading)[axis], seconds / (seconds + kGravitySeconds));
+        gravity[axis] =
+            std::lerp(gravity[axis], (*reading)[axis], seconds / (seconds + kGravitySeconds));
         instant[axis] = (*reading)[axis] - gravity[axis];
     }
     gravity_ = gravity;
@@ -72,7 +74,9 @@ void Accelerometer::report() {
 }
 
 std::optional<Accelerometer::Axes> Accelerometer::read() const {
-    const auto value = [this](const char* name) { return numberIn(*sensorFolder_ + "/in_accel_" + name); };
+    const auto value = [this](const char* name) {
+        return numberIn(*sensorFolder_ + "/in_accel_" + name);
+    };
     const auto right = value("x_raw");
     const auto up = value("y_raw");
     const auto out = value("z_raw");

@@ -17,7 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A relative path would make the place depend on where the game was started, so it counts as unset.
+/// A relative path would make the place depend on where the game was started, so it counts as
+/// unset.
 std::optional<fs::path> pathInEnvironment(const char* variable) {
     const char* value = std::getenv(variable);
     if (!value || !fs::path(value).is_absolute()) return std::nullopt;
@@ -39,7 +40,8 @@ std::string findResources(const std::string& executable, const std::string& appI
     for (const fs::path& path : {beside, folder.parent_path() / "share" / appId / "resources"}) {
         if (fs::is_directory(path, error)) return path;
     }
-    throw StartupError(concat("The game's resources are missing: there is no folder ", beside.string(), "."));
+    throw StartupError(
+        concat("The game's resources are missing: there is no folder ", beside.string(), "."));
 }
 
 std::string prepareDocuments(const std::string& appId) {
@@ -52,12 +54,14 @@ std::string prepareDocuments(const std::string& appId) {
     if (!error && ::access(path.c_str(), R_OK | W_OK | X_OK) != 0) {
         error.assign(errno, std::generic_category());
     }
-    if (error) throw StartupError(concat("Cannot save in ", path.string(), ": ", error.message(), "."));
+    if (error)
+        throw StartupError(concat("Cannot save in ", path.string(), ": ", error.message(), "."));
     return path;
 }
 
 TemporaryFolder::TemporaryFolder(const std::string& appId) {
-    for (const fs::path& parent : {pathInEnvironment("TMPDIR").value_or("/tmp"), fs::path("/tmp")}) {
+    for (const fs::path& parent :
+         {pathInEnvironment("TMPDIR").value_or("/tmp"), fs::path("/tmp")}) {
         path_ = parent / (appId + "-XXXXXX");
         if (::mkdtemp(path_.data())) return;
     }

@@ -47,7 +47,8 @@ bool launch(std::vector<std::string> command, std::optional<int> output = {}) {
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
     pid_t child = 0;
-    const int error = posix_spawnp(&child, arguments[0], &files, &attributes, arguments.data(), environ);
+    const int error =
+        posix_spawnp(&child, arguments[0], &files, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&files);
     if (error == 0) std::thread([child] { waitpid(child, nullptr, 0); }).detach();

@@ -48,10 +48,13 @@ void deliverKey(KeyPhase phase, const SDL_KeyboardEvent& event) {
 void deliverOrientation(const SDL_DisplayEvent& event) {
     if (event.event != SDL_DISPLAYEVENT_ORIENTATION) return;
     switch (event.data1) {
-        case SDL_ORIENTATION_LANDSCAPE: return input().deliverOrientation(Orientation::LandscapeRight);
-        case SDL_ORIENTATION_LANDSCAPE_FLIPPED: return input().deliverOrientation(Orientation::LandscapeLeft);
+        case SDL_ORIENTATION_LANDSCAPE:
+            return input().deliverOrientation(Orientation::LandscapeRight);
+        case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+            return input().deliverOrientation(Orientation::LandscapeLeft);
         case SDL_ORIENTATION_PORTRAIT: return input().deliverOrientation(Orientation::Portrait);
-        case SDL_ORIENTATION_PORTRAIT_FLIPPED: return input().deliverOrientation(Orientation::PortraitUpsideDown);
+        case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+            return input().deliverOrientation(Orientation::PortraitUpsideDown);
         default: return;
     }
 }
@@ -86,7 +89,8 @@ void WindowEvents::deliver(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: return deliverButton(TouchPhase::Began, event);
         case SDL_MOUSEBUTTONUP: return deliverButton(TouchPhase::Ended, event);
-        case SDL_MOUSEMOTION: return deliverTouch(TouchPhase::Moved, kMouse, pointOf(event.motion.x, event.motion.y));
+        case SDL_MOUSEMOTION:
+            return deliverTouch(TouchPhase::Moved, kMouse, pointOf(event.motion.x, event.motion.y));
         case SDL_FINGERDOWN: return deliverFinger(TouchPhase::Began, event);
         case SDL_FINGERMOTION: return deliverFinger(TouchPhase::Moved, event);
         case SDL_FINGERUP: return deliverFinger(TouchPhase::Ended, event);
@@ -104,9 +108,11 @@ void WindowEvents::deliverWindowEvent(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_EXPOSED: return window_.display().invalidate();
         case SDL_WINDOWEVENT_FOCUS_LOST: return stage().cancelTouches();
-        case SDL_WINDOWEVENT_MINIMIZED: return Engine::current().deliver({SystemEventType::ApplicationSuspend});
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return Engine::current().deliver({SystemEventType::ApplicationSuspend});
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED: return Engine::current().deliver({SystemEventType::ApplicationResume});
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return Engine::current().deliver({SystemEventType::ApplicationResume});
         default: return;
     }
 }
@@ -120,9 +126,11 @@ void WindowEvents::deliverFinger(TouchPhase phase, const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     // A finger on a touchpad is not on the window.
     const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(finger.touchId);
-    if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) return;
+    if (type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
+        return;
     const Size size = window_.size();
-    deliverTouch(phase, {finger.touchId, finger.fingerId}, {finger.x * size.width, finger.y * size.height});
+    deliverTouch(phase, {finger.touchId, finger.fingerId},
+                 {finger.x * size.width, finger.y * size.height});
 }
 
 void WindowEvents::deliverTouch(TouchPhase phase, Pointer pointer, Vec2 point) {

@@ -23,7 +23,8 @@ public:
 private:
     void onKey(const KeyEvent& event) override;
     /// Gives the lower edge of what it added.
-    double addButtons(Group& content, const std::vector<std::string>& labels, double width, double top);
+    double addButtons(Group& content, const std::vector<std::string>& labels, double width,
+                      double top);
     void choose(int position);
     void answer(const AlertEvent& event);
 

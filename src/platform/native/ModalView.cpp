@@ -93,7 +93,8 @@ void ModalView::fade() {
     lastFrameTime_ = eventLoop().now();
     frames_ = eventLoop().enterFrame.listen(*this, [this](const FrameEvent& frame) {
         const double elapsed = frame.time - std::exchange(lastFrameTime_, frame.time);
-        const double change = elapsed / (isDismissed_ ? -kFadeOutMilliseconds : kFadeInMilliseconds);
+        const double change =
+            elapsed / (isDismissed_ ? -kFadeOutMilliseconds : kFadeInMilliseconds);
         presence_ = std::clamp(presence_ + change, 0.0, 1.0);
         showPresence();
         if (isDismissed_ && presence_ == 0) removeSelf();

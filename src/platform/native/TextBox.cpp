@@ -20,7 +20,8 @@ struct KeyboardFocus : virtual Object {
 
 std::string printable(std::string_view text, bool allowsLineFeeds) {
     std::string kept = utf8::withoutInvalidBytes(text);
-    std::erase_if(kept, [=](char c) { return ascii::isControl(c) && !(c == '\n' && allowsLineFeeds); });
+    std::erase_if(kept,
+                  [=](char c) { return ascii::isControl(c) && !(c == '\n' && allowsLineFeeds); });
     return kept;
 }
 

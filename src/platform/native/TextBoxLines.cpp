@@ -21,7 +21,8 @@ TextBoxLines::TextBoxLines(const TextBoxDef& box)
     : box_(box),
       ruler_(box.font, box.fontSize),
       innerWidth_(box.width - 2 * kSidePadding),
-      rowsInView_(box.isMultiline ? std::max(1, static_cast<int>(box.height / ruler_.lineHeight())) : 1),
+      rowsInView_(box.isMultiline ? std::max(1, static_cast<int>(box.height / ruler_.lineHeight()))
+                                  : 1),
       rows_(add<Group>()),
       caret_(add<Rect>({.width = kCaretWidth,
                         .height = box.fontSize,

@@ -63,7 +63,8 @@ void WebPageView::setBusy(bool isBusy) {
 std::optional<Vec2> WebPageView::linkPosition(std::string_view text) const {
     for (const auto& [position, node] : nodesInView_) {
         const PagePiece& piece = pieces_[position];
-        if (!piece.link.empty() && piece.text == text) return sheet_->localToContent(piece.box.center());
+        if (!piece.link.empty() && piece.text == text)
+            return sheet_->localToContent(piece.box.center());
     }
     return std::nullopt;
 }
@@ -125,7 +126,8 @@ Ref<Node> WebPageView::addPiece(const PagePiece& piece) {
     const Color color = isLink ? palette::kAccent : palette::kInk;
     const auto node = sheet_->add<Group>();
     node->setPosition(piece.box.center());
-    node->add<Text>({.text = piece.text, .font = piece.font, .fontSize = piece.fontSize, .color = color});
+    node->add<Text>(
+        {.text = piece.text, .font = piece.font, .fontSize = piece.fontSize, .color = color});
     if (isLink) {
         node->add<Rect>({.y = piece.fontSize * kUnderlineDrop,
                          .width = piece.box.width(),

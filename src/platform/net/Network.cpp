@@ -133,10 +133,11 @@ void Network::start(const Ref<Transfer::State>& transfer, const HttpRequest& req
     if (!client_) client_ = std::make_unique<HttpClient>();
     // Both callbacks are withdrawn before the transfer leaves `pending_`.
     const std::weak_ptr<Transfer::State> weak = transfer;
-    transfer->exchange = client_->start(
-        request, [this, weak](HttpResponse response) { answerLater(weak.lock(), std::move(response)); });
-    transfer->timeout =
-        eventLoop().schedule(request.timeout, whileAlive([this, weak, url = request.url] {
+    transfer->exchange = client_->start(request, [this, weak](HttpResponse response) {
+        answerLater(weak.lock(), std::move(response));
+    });
+    transfer->timeout = eventLoop().schedule(
+        request.timeout, whileAlive([this, weak, url = request.url] {
             answerLater(weak.lock(), {.error = NetworkError::TimedOut, .url = url});
         }));
     if (!polling_.isActive()) {

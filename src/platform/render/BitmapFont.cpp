@@ -78,7 +78,8 @@ BitmapFont::BitmapFont(std::string_view file, Directory directory) {
             const Size size = {line.number("scaleW"), line.number("scaleH")};
             if (size.width > 0 && size.height > 0) pageSize_ = size;
         } else if (line.tag() == "page") {
-            pages_[line.integer("id")] = textures().open(concat(folder, line.text("file")), directory);
+            pages_[line.integer("id")] =
+                textures().open(concat(folder, line.text("file")), directory);
         } else if (line.tag() == "char") {
             readCharacter(line);
         } else if (line.tag() == "kerning") {

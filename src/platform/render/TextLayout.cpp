@@ -44,7 +44,8 @@ void wrapParagraph(std::string_view text, const TextLayoutDef& def, std::vector<
     const bool wraps = def.box.width > 0;
     const double room =
         wraps ? def.box.width / def.fontSize : std::numeric_limits<double>::infinity();
-    const auto glyphs = def.bitmapFont ? def.bitmapFont->shape(text) : fonts().shape(text, def.typeface);
+    const auto glyphs =
+        def.bitmapFont ? def.bitmapFont->shape(text) : fonts().shape(text, def.typeface);
     Glyphs rest = glyphs;
     do {
         const Glyphs taken = rest.first(countFitting(text, rest, room));
@@ -73,7 +74,8 @@ std::vector<TextLine> breakIntoLines(std::string text, const TextLayoutDef& def)
 TextLayout layOutText(std::string_view text, const TextLayoutDef& def) {
     if (!(def.fontSize > 0)) return {.size = def.box};
 
-    const LineMetrics metrics = def.bitmapFont ? def.bitmapFont->lineMetrics() : fonts().lineMetrics(def.typeface);
+    const LineMetrics metrics =
+        def.bitmapFont ? def.bitmapFont->lineMetrics() : fonts().lineMetrics(def.typeface);
     const double ascent = metrics.ascent * def.fontSize;
     const double lineHeight = metrics.height * def.fontSize;
     auto lines = breakIntoLines(std::string(text), def);

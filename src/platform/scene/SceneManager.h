@@ -51,7 +51,8 @@ private:
 };
 
 /// The older way to change screens: named scenes, one at a time, with at most one overlay above it.
-/// An unknown name throws. A change asked for from inside a scene's event follows the one under way.
+/// An unknown name throws. A change asked for from inside a scene's event follows the one under
+/// way.
 class SceneManager : public virtual Object {
 public:
     using Factory = std::function<Ref<Scene>()>;

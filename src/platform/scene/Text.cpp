@@ -20,7 +20,8 @@ double alignmentOf(TextAlign align) {
 
 Text::Text(const Def& def) : def_(def) {
     setPosition(def.x, def.y);
-    if (!def_.bitmapFont && bitmapFontSlot().find) def_.bitmapFont = bitmapFontSlot().find(def.font);
+    if (!def_.bitmapFont && bitmapFontSlot().find)
+        def_.bitmapFont = bitmapFontSlot().find(def.font);
 }
 
 void Text::setText(std::string text) {
@@ -76,7 +77,7 @@ void Text::draw(Canvas& canvas) const {
 const TextLayout& Text::layout() const {
     if (!layout_) {
         layout_ = make<TextLayout>(layOutText(def_.text, {.typeface = typefaceNamed(def_.font),
-.bitmapFont = def_.bitmapFont.get(),
+                                                          .bitmapFont = def_.bitmapFont.get(),
                                                           .fontSize = def_.fontSize,
                                                           .box = {def_.width, def_.height},
                                                           .alignment = alignmentOf(def_.align)}));

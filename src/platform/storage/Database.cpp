@@ -32,7 +32,8 @@ bool bind(sqlite3_stmt* statement, int position, const Value& value) {
         code = sqlite3_bind_int(statement, position, *flag ? 1 : 0);
     } else if (const auto number = value.number()) {
         // As an integer, 7 reads "7" in a text column, not "7.0".
-        const bool isWhole = *number == std::floor(*number) && std::abs(*number) <= kLargestExactInteger;
+        const bool isWhole =
+            *number == std::floor(*number) && std::abs(*number) <= kLargestExactInteger;
         code = isWhole ? sqlite3_bind_int64(statement, position, std::llround(*number))
                        : sqlite3_bind_double(statement, position, *number);
     } else if (const auto text = value.text()) {

@@ -1,7 +1,6 @@
-#include "game/Generator/GameController.h"
-
 #include <gtest/gtest.h>
 
+#include "game/Generator/GameController.h"
 #include "platform/base/Console.h"
 #include "support/game/Discs.h"
 
@@ -39,7 +38,8 @@ TEST(GameController, AnEmptiedColumnIsFinished) {
 }
 
 TEST(GameController, GapsAndEmptyPolesMakeNoBestMove) {
-    EXPECT_EQ(GameController(dealOf({{12, 21, 11}, {22, 13}, {}})).checkForBestMove(), std::nullopt);
+    EXPECT_EQ(GameController(dealOf({{12, 21, 11}, {22, 13}, {}})).checkForBestMove(),
+              std::nullopt);
 }
 
 }  // namespace

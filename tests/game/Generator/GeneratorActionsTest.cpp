@@ -1,8 +1,7 @@
-#include "game/Generator/GeneratorActions.h"
-
 #include <cerrno>
 
 #include "game/Generator/ConfigurationGenerator.h"
+#include "game/Generator/GeneratorActions.h"
 #include "platform/base/Format.h"
 #include "support/game/Discs.h"
 #include "support/platform/EngineTest.h"
@@ -38,8 +37,12 @@ protected:
     }
 
     static GeneratorReport sortInputs(const std::string& easy = "9") {
-        return sortLevels({.filename = "In/a", .from = "1", .to = "20", .easy = easy,
-                           .medium = "9", .hard = "9"});
+        return sortLevels({.filename = "In/a",
+                           .from = "1",
+                           .to = "20",
+                           .easy = easy,
+                           .medium = "9",
+                           .hard = "9"});
     }
 
     static std::vector<int> goalsIn(std::string_view categoryFile) {
@@ -67,7 +70,8 @@ TEST_F(Generator, TheTestDealSurvivesItsFile) {
 }
 
 TEST_F(Generator, CreateWritesLevelsThatStepToTheirSolution) {
-    EXPECT_TRUE(createLevels({.filename = "a\n", .from = "8", .to = "17", .suits = "3"}, random_).succeeded);
+    EXPECT_TRUE(createLevels({.filename = "a\n", .from = "8", .to = "17", .suits = "3"}, random_)
+                    .succeeded);
     const int saved = host.timesPrinted("SAVED");
     EXPECT_EQ(std::ssize(filesIn("")), saved);
     EXPECT_EQ(saved + host.timesPrinted("NO SOLUTION..."), 10);
@@ -94,7 +98,8 @@ TEST_F(Generator, DealsOfFewerThanTwoMovesMakeNoLevel) {
 
 TEST_F(Generator, CreateReportsAFailedWrite) {
     failFiles(FileStep::Write, "a_");
-    const auto report = createLevels({.filename = "a", .from = "1", .to = "9", .suits = "2"}, random_);
+    const auto report =
+        createLevels({.filename = "a", .from = "1", .to = "9", .suits = "2"}, random_);
     EXPECT_FALSE(report.succeeded);
     EXPECT_THAT(report.messages, ElementsAre(HasSubstr("Cannot write 'a_0")));
     EXPECT_EQ(host.timesPrinted("SAVED"), 0);

@@ -1,8 +1,7 @@
-#include "game/Generator/ScreenGenerator.h"
-
 #include <cerrno>
 
 #include "game/Generator/ConfigurationGenerator.h"
+#include "game/Generator/ScreenGenerator.h"
 #include "game/KWConfig/CoreConfigs.h"
 #include "game/Startup/GameModules.h"
 #include "kwlibrary/core/KWScreenDimensions.h"

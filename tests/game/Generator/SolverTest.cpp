@@ -1,10 +1,9 @@
-#include "game/Generator/Solver.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "game/Generator/ConfigurationGenerator.h"
+#include "game/Generator/Solver.h"
 #include "support/game/Discs.h"
 
 namespace kw::game {

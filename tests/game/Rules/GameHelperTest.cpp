@@ -1,7 +1,6 @@
-#include "game/Rules/GameHelper.h"
-
 #include <gtest/gtest.h>
 
+#include "game/Rules/GameHelper.h"
 #include "support/game/Discs.h"
 
 namespace kw::game::GameHelper {

@@ -1,7 +1,6 @@
-#include "game/Rules/Level.h"
-
 #include <gmock/gmock.h>
 
+#include "game/Rules/Level.h"
 #include "platform/base/Error.h"
 #include "platform/base/Json.h"
 #include "support/game/Discs.h"

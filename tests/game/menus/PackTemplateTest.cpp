@@ -26,10 +26,11 @@ protected:
     void defineStandIn(std::string_view path) {
         define([this, path] {
             modules().define(path, [this, path] {
-                return make<ContentModule>([this, path](KWContentStack& stack, const std::any& given) {
-                    opened[path] = given;
-                    return make<Content>(stack);
-                });
+                return make<ContentModule>(
+                    [this, path](KWContentStack& stack, const std::any& given) {
+                        opened[path] = given;
+                        return make<Content>(stack);
+                    });
             });
         });
     }

@@ -20,13 +20,15 @@ protected:
         return *require<old::KWProductsDBV1>("kwlibrary.KWProductsDB-v1");
     }
 
-    const std::vector<Product> products = {
-        {.name = "sword",
-         .purchaseCredits = {{"sword", 1}},
-         .chargeCredits = CreditList{{"coins", 30}},
-         .productId = ""},
-        {.name = "coins", .purchaseCredits = {{"coins", 100}}, .productId = "c", .consumable = true},
-        {.name = "nothing"}};
+    const std::vector<Product> products = {{.name = "sword",
+                                            .purchaseCredits = {{"sword", 1}},
+                                            .chargeCredits = CreditList{{"coins", 30}},
+                                            .productId = ""},
+                                           {.name = "coins",
+                                            .purchaseCredits = {{"coins", 100}},
+                                            .productId = "c",
+                                            .consumable = true},
+                                           {.name = "nothing"}};
 };
 
 TEST_F(KWProductsDBV1Test, RowsAreTextInTheDatabaseAndAPurchaseWritesItsRowBack) {

@@ -1,5 +1,4 @@
 #include "kwlibrary/old/KWAnalyticsV1.h"
-
 #include "kwlibrary/services/KWAnalytics.h"
 #include "support/kwlibrary/LibraryTest.h"
 #include "support/platform/AddPlugin.h"

@@ -1,5 +1,4 @@
 #include "kwlibrary/old/style/KWStyleV1.h"
-
 #include "support/kwlibrary/StyleTest.h"
 #include "support/platform/Screenshot.h"
 
@@ -189,9 +188,8 @@ TEST_F(KWStyleV1Test, ALevelUpFromFortyPercentTakes720MillisecondsAndThenServesT
 }
 
 TEST_F(KWStyleV1Test, ViewsTakeTheirMaskAndBackgroundFromTheStyleAndTheRestFromTheCall) {
-    const auto view =
-        v1.newScrollView({.style = ScrollViewStyle{.id = "style"},
-                          .options = {.id = "call", .hideBackground = true}});
+    const auto view = v1.newScrollView({.style = ScrollViewStyle{.id = "style"},
+                                        .options = {.id = "call", .hideBackground = true}});
     EXPECT_EQ(view->id(), "call");
     EXPECT_TRUE(view->childAt(1)->isVisible);
 

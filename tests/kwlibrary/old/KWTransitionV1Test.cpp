@@ -1,8 +1,7 @@
-#include "kwlibrary/old/KWTransitionV1.h"
-
 #include "kwlibrary/KWLibrary.h"
 #include "kwlibrary/core/KWTransition.h"
 #include "kwlibrary/core/KWVersion.h"
+#include "kwlibrary/old/KWTransitionV1.h"
 #include "platform/scene/Stage.h"
 #include "support/kwlibrary/LibraryTest.h"
 

@@ -1,10 +1,9 @@
-#include "platform/base/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/base/Error.h"
+#include "platform/base/Json.h"
 
 namespace kw {
 namespace {

@@ -1,5 +1,4 @@
 #include "platform/base/Signal.h"
-
 #include "support/platform/EngineTest.h"
 
 namespace kw::test {

@@ -1,10 +1,9 @@
-#include "platform/base/Value.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/base/Error.h"
+#include "platform/base/Value.h"
 
 namespace kw {
 namespace {

@@ -1,5 +1,3 @@
-#include "platform/desktop/DesktopHost.h"
-
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/base/Format.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/Directories.h"
 #include "platform/host/Engine.h"
 #include "platform/input/Input.h"
@@ -75,8 +74,9 @@ TEST_F(DesktopHostTest, TheMouseAndFingersAreTouchesWithIdsOfTheirOwn) {
         desktop::key("F5");
         desktop::key("Q");
     });
-    EXPECT_THAT(heard, ElementsAre("start", "began 1 0,10", "began 2 240,160", "moved 1 10,20",
-                                   "ended 1 10,20", "ended 2 98,320", "began 3 -44,0", "back", "exit"));
+    EXPECT_THAT(heard,
+                ElementsAre("start", "began 1 0,10", "began 2 240,160", "moved 1 10,20",
+                            "ended 1 10,20", "ended 2 98,320", "began 3 -44,0", "back", "exit"));
 }
 
 TEST_F(DesktopHostTest, LosingTheFocusOrMinimisingCancelsTouches) {
@@ -129,7 +129,8 @@ TEST_F(DesktopHostTest, AStopSignalDeliversTheExitEventAndTheTemporaryFilesGo) {
 
 TEST_F(DesktopHostTest, SaysWhyItCannotStart) {
     const auto start = [] { const DesktopHost host(kDef); };
-    const ScopedVariable noDisplay[] = {{"SDL_VIDEODRIVER", {}}, {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
+    const ScopedVariable noDisplay[] = {
+        {"SDL_VIDEODRIVER", {}}, {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}};
     EXPECT_THAT(start, ThrowsMessage<StartupError>(HasSubstr("no display")));
 
     const ScopedVariable noFolder("XDG_DATA_HOME", "/dev/null");

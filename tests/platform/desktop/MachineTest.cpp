@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 /// The documents directory stands in for the parts of the machine that the desktop host looks at.
 class MachineTest : public EngineTest {
 protected:
-    std::string path(std::string_view name) { return fs::weakly_canonical(host.documentPath(name)); }
+    std::string path(std::string_view name) {
+        return fs::weakly_canonical(host.documentPath(name));
+    }
 
     void install(const std::string& program, const std::string& script) {
         host.writeDocument(program, "#!/bin/sh\n" + script);
@@ -48,7 +50,8 @@ TEST_F(MachineTest, AnAddressReachesTheDesktopAsOneUntouchedArgumentOrNotAtAll) 
 
     install("bin/xdg-open", concat("echo \"$# $1\" >> '", path("opened"), "'"));
     install("bin/xdg-mime", "[ \"$3\" = x-scheme-handler/mailto ] && echo mail.desktop");
-    for (const char* url : {"", "--help", "-x:y", "/bin/sh", "FILE:///bin/sh", "http://a\nb", "market://x"}) {
+    for (const char* url :
+         {"", "--help", "-x:y", "/bin/sh", "FILE:///bin/sh", "http://a\nb", "market://x"}) {
         EXPECT_FALSE(openWithDesktop(url)) << url;
     }
 

@@ -1,6 +1,5 @@
-#include "platform/native/TextBox.h"
-
 #include "platform/input/Input.h"
+#include "platform/native/TextBox.h"
 #include "platform/time/EventLoop.h"
 #include "support/platform/Dialogs.h"
 #include "support/platform/EngineTest.h"
@@ -60,7 +59,9 @@ TEST_F(TextBoxTest, EditsByWholeCharacters) {
     host.type("!");
     EXPECT_EQ(box->text(), "-€z!");
 
-    box->setText(std::string("a€").substr(0, 3) + "\xc0\x80\xed\xa0\x80" "b");
+    box->setText(std::string("a€").substr(0, 3) +
+                 "\xc0\x80\xed\xa0\x80"
+                 "b");
     EXPECT_EQ(box->text(), "ab");
 }
 

@@ -1,5 +1,4 @@
 #include "platform/native/WebPage.h"
-
 #include "platform/native/WebPageLayout.h"
 #include "support/platform/EngineTest.h"
 
@@ -10,8 +9,10 @@ using WebPageTest = EngineTest;
 
 TEST_F(WebPageTest, KeepsWhatCanBeRead) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<!DOCTYPE html><H1>Games</H1>\n <p>Two  <b>new</b>\nones.<br/>Enjoy", "Games\nTwo new ones.\nEnjoy"},
-        {"<title>T</title><style>p>a{}</style><script>if(a<b)x('</p>')</SCRIPT>a<!-- <p> -->b", "ab"},
+        {"<!DOCTYPE html><H1>Games</H1>\n <p>Two  <b>new</b>\nones.<br/>Enjoy",
+         "Games\nTwo new ones.\nEnjoy"},
+        {"<title>T</title><style>p>a{}</style><script>if(a<b)x('</p>')</SCRIPT>a<!-- <p> -->b",
+         "ab"},
         {"<ul><li>a<li>b</ul><table><tr><td>c<td>d", "• a\n• b\nc d"},
         {"&lt;&#233;&#x20AC;&amp;amp; R&D; &#xD800;&#0;1 < 2", "<é€&amp; R&D; 1 < 2"},
         {"<a title='a>b' href=x><img alt=\"Play\"></a> <a href='/ad'><img src=y></a>", "Play /ad"},
@@ -42,13 +43,15 @@ TEST_F(WebPageTest, AHugePageIsCutShort) {
 }
 
 TEST_F(WebPageTest, LinesFitTheWidthAndLoseNothing) {
-    const auto page = WebPage::fromHtml("<h1>A heading that wraps</h1>Plain <b>bold words</b> then " +
-                                        std::string(50, 'w') + " <a href=x>and a long link</a>.");
+    const auto page =
+        WebPage::fromHtml("<h1>A heading that wraps</h1>Plain <b>bold words</b> then " +
+                          std::string(50, 'w') + " <a href=x>and a long link</a>.");
     std::string laidOut;
     Bounds previous;
     for (const PagePiece& piece : layOutPage(page, 100)) {
         EXPECT_LE(piece.box.xMax, 100) << piece.text;
-        EXPECT_TRUE(piece.box.xMin >= previous.xMax || piece.box.yMin >= previous.yMax) << piece.text;
+        EXPECT_TRUE(piece.box.xMin >= previous.xMax || piece.box.yMin >= previous.yMax)
+            << piece.text;
         previous = piece.box;
         laidOut += piece.text;
     }

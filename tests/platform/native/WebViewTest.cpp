@@ -1,7 +1,6 @@
-#include "platform/native/WebView.h"
-
 #include "platform/base/Format.h"
 #include "platform/native/WebPopup.h"
+#include "platform/native/WebView.h"
 #include "platform/time/EventLoop.h"
 #include "support/platform/Dialogs.h"
 #include "support/platform/EngineTest.h"
@@ -19,7 +18,8 @@ protected:
     UrlFilter filter() {
         return [this](const UrlRequest& request) {
             const auto start = request.url.starts_with(server.url()) ? server.url().size() : 0;
-            heard.push_back(request.errorCode ? concat(*request.errorCode) : request.url.substr(start));
+            heard.push_back(request.errorCode ? concat(*request.errorCode)
+                                              : request.url.substr(start));
             EXPECT_EQ(request.errorMessage.empty(), !request.errorCode);
             return !request.url.starts_with("app:");
         };
@@ -65,11 +65,12 @@ TEST_F(WebViewTest, AsksTheFilterAboutEveryAddressRedirectAndLink) {
 TEST_F(WebViewTest, ReportsFailuresByCode) {
     server.redirect("/loop", "/loop");
     server.reply("/zip", {.contentType = "application/zip"});
-    const std::pair<std::string, const char*> cases[] = {{"", "-1009"},
-                                                         {LoopbackServer::unreachableUrl(), "-1009"},
-                                                         {"market://details", "-1002"},
-                                                         {server.url("/loop"), "-1007"},
-                                                         {server.url("/zip"), "-1011"}};
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "-1009"},
+        {LoopbackServer::unreachableUrl(), "-1009"},
+        {"market://details", "-1002"},
+        {server.url("/loop"), "-1007"},
+        {server.url("/zip"), "-1011"}};
     const auto view = open();
     for (const auto& [url, code] : cases) {
         view->request(url);
@@ -154,7 +155,8 @@ TEST_F(WebViewTest, APopupThatAFilterOpensOutlivesTheRefusal) {
 }
 
 TEST_F(WebViewTest, AReplacementForThePopupCanFallBackOnTheRealOne) {
-    const auto real = webPopup().replace({[&](const WebPopupDef& def) { heard.push_back(def.url); }, [] {}});
+    const auto real =
+        webPopup().replace({[&](const WebPopupDef& def) { heard.push_back(def.url); }, [] {}});
     showPopup("diverted");
     EXPECT_THAT(heard, ElementsAre("diverted"));
     EXPECT_EQ(shownWebView(), nullptr);

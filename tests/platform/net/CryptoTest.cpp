@@ -1,13 +1,16 @@
-#include "platform/net/Crypto.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/net/Crypto.h"
 
 namespace kw {
 namespace {
 
 TEST(Crypto, Base64RoundTripsEveryPaddingAndRefusesTheRest) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {{"\xff\xfe\0\0", 4}, "//4AAA=="}};
+    const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {{"\xff\xfe\0\0", 4}, "//4AAA=="}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(base64Encode(bytes), text);
         EXPECT_EQ(base64Decode(text), bytes);

@@ -1,7 +1,6 @@
-#include "platform/net/Network.h"
-
 #include <cerrno>
 
+#include "platform/net/Network.h"
 #include "platform/time/EventLoop.h"
 #include "support/platform/EngineTest.h"
 #include "support/platform/LoopbackServer.h"
@@ -167,7 +166,8 @@ TEST_F(NetworkTest, OnlyAGoodDownloadReplacesTheFile) {
 
 TEST_F(NetworkTest, AProxyDoesNotCaptureThisMachine) {
     LoopbackServer proxy;
-    const ScopedVariable variables[] = {{"http_proxy", proxy.url()}, {"no_proxy", {}}, {"NO_PROXY", {}}};
+    const ScopedVariable variables[] = {
+        {"http_proxy", proxy.url()}, {"no_proxy", {}}, {"NO_PROXY", {}}};
     server.serve("/", "direct");
     EXPECT_EQ(fetch({.url = server.url("/")}).body, "direct");
 }

@@ -1,6 +1,6 @@
-#include "platform/net/Url.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/net/Url.h"
 
 namespace kw {
 namespace {

@@ -1,6 +1,5 @@
-#include "platform/scene/SceneManager.h"
-
 #include "platform/base/Format.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/scene/Stage.h"
 #include "support/platform/EngineTest.h"
 
@@ -11,7 +10,8 @@ using ::testing::ElementsAre;
 
 class TellingScene : public Scene {
 public:
-    explicit TellingScene(std::function<void(const char*, const SceneEvent&)> tell) : tell_(std::move(tell)) {}
+    explicit TellingScene(std::function<void(const char*, const SceneEvent&)> tell)
+        : tell_(std::move(tell)) {}
 
 private:
     void createScene(const SceneEvent& event) override { tell_("create", event); }
@@ -30,7 +30,8 @@ class SceneManagerTest : public EngineTest {
 protected:
     SceneManagerTest() {
         const auto tell = [this](const char* what, const SceneEvent& event) {
-            const std::string line = concat(what, ":", event.sceneName, event.params.text().value_or(""));
+            const std::string line =
+                concat(what, ":", event.sceneName, event.params.text().value_or(""));
             story += line + " ";
             if (const auto reaction = reactions.extract(line)) reaction.mapped()();
         };
@@ -55,7 +56,8 @@ TEST_F(SceneManagerTest, BuildsEachViewOnceAndShowsOneAtATime) {
 
     scenes.gotoScene("a");
     scenes.gotoScene("b", "2");
-    EXPECT_EQ(takeStory(), "create:a1 willEnter:a1 enter:a1 exit:a1 didExit:a1 willEnter:b2 enter:b2 ");
+    EXPECT_EQ(takeStory(),
+              "create:a1 willEnter:a1 enter:a1 exit:a1 didExit:a1 willEnter:b2 enter:b2 ");
     ASSERT_EQ(stage().root().numChildren(), 1);
     EXPECT_EQ(stage().root().childAt(1).get(), &scenes.scene("b")->view());
 
@@ -73,7 +75,9 @@ TEST_F(SceneManagerTest, AnOverlayLiesInFrontUntilHiddenOrTheSceneChanges) {
 
     scenes.gotoScene("c");
     scenes.hideOverlay();
-    EXPECT_EQ(takeStory(), "exit:b didExit:b destroy:b overlayEnded:b exit:a didExit:a create:c willEnter:c enter:c ");
+    EXPECT_EQ(
+        takeStory(),
+        "exit:b didExit:b destroy:b overlayEnded:b exit:a didExit:a create:c willEnter:c enter:c ");
     EXPECT_EQ(stage().root().numChildren(), 2);
 }
 
@@ -87,7 +91,9 @@ TEST_F(SceneManagerTest, ChangesFromInsideAnEventFollowInOrderEvenAfterAnError) 
         fail("Broken");
     };
     scenes.gotoScene("a");
-    EXPECT_EQ(takeStory(), "create:a willEnter:a enter:a exit:a didExit:a destroy:a create:b create:c willEnter:c enter:c ");
+    EXPECT_EQ(takeStory(),
+              "create:a willEnter:a enter:a exit:a didExit:a destroy:a create:b create:c "
+              "willEnter:c enter:c ");
     EXPECT_THAT(takeErrors(), ElementsAre("Broken"));
     EXPECT_EQ(scenes.scene("a"), nullptr);
 }

@@ -1,5 +1,4 @@
 #include "platform/storage/Database.h"
-
 #include "support/platform/EngineTest.h"
 
 namespace kw::test {
@@ -15,7 +14,8 @@ protected:
 };
 
 TEST_F(DatabaseTest, BoundValuesComeBackUnchangedThroughAnotherConnection) {
-    const Value values[] = {"'); DROP TABLE t; --", std::string("a\0b", 3), "", 1781524800123, 0.5, {}};
+    const Value values[] = {
+        "'); DROP TABLE t; --", std::string("a\0b", 3), "", 1781524800123, 0.5, {}};
     Database other("data.db");
     int name = 0;
     for (const Value& value : values) {
@@ -60,7 +60,8 @@ TEST_F(DatabaseTest, AClosedMissingOrDamagedDatabaseFailsEveryStatement) {
 TEST_F(DatabaseTest, AQuotedNameCannotBreakOut) {
     const std::string name = "x\" (a); DROP TABLE t; --";
     EXPECT_FALSE(database.execute("CREATE TABLE " + Database::quoteName(name) + " (a)").error);
-    EXPECT_EQ(database.execute("SELECT 1 FROM sqlite_master WHERE name = ?", {name}).rows.size(), 1u);
+    EXPECT_EQ(database.execute("SELECT 1 FROM sqlite_master WHERE name = ?", {name}).rows.size(),
+              1u);
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "platform/storage/Files.h"
-
 #include <cerrno>
 
 #include "platform/base/Error.h"
+#include "platform/storage/Files.h"
 #include "support/platform/EngineTest.h"
 
 namespace kw::test {
@@ -31,7 +30,8 @@ TEST_F(FilesTest, WritesAppendsListsAndRemoves) {
 
 TEST_F(FilesTest, AFailureAtAnyStepOfAReplacementLeavesTheOldFileAlone) {
     host.writeDocument("save", "old");
-    for (const FileStep failing : {FileStep::Open, FileStep::Write, FileStep::Close, FileStep::Rename}) {
+    for (const FileStep failing :
+         {FileStep::Open, FileStep::Write, FileStep::Close, FileStep::Rename}) {
         host.fileFault = [=](FileStep step, auto&) { return step == failing ? ENOSPC : 0; };
         const auto error = files().replace("save", kDocuments, "new");
         ASSERT_TRUE(error);
@@ -66,7 +66,8 @@ TEST_F(FilesTest, SettingAsideNeverOverwritesEarlierDamage) {
 TEST_F(FilesTest, NoNameLeadsOutOfItsDirectoryAndResourcesAreReadOnly) {
     host.writeDocument("save", "data");
     files().write("own", Directory::Temporary, "");
-    const std::string names[] = {"../documents/save", "./../documents/save", host.documentPath("save"), {"own\0x", 5}};
+    const std::string names[] = {
+        "../documents/save", "./../documents/save", host.documentPath("save"), {"own\0x", 5}};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(files().read(name, Directory::Temporary).bytes);

@@ -1,7 +1,6 @@
-#include "platform/system/Viewport.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/system/Viewport.h"
 #include "support/platform/HeadlessHost.h"
 
 namespace kw::test {

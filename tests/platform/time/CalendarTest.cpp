@@ -1,9 +1,8 @@
-#include "platform/time/Calendar.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
 
+#include "platform/time/Calendar.h"
 #include "support/platform/ScopedVariable.h"
 
 namespace kw::test {

@@ -1,5 +1,4 @@
 #include "platform/time/EventLoop.h"
-
 #include "support/platform/EngineTest.h"
 
 namespace kw::test {
@@ -100,7 +99,8 @@ TEST(EventLoop, KeepsTheBeatWhenLateAndSkipsAfterAStall) {
     } clock;
     EventLoop loop(clock, 60);
     int rings = 0;
-    loop.schedule(100, [&] { ++rings; }, EventLoop::kForever);
+    loop.schedule(
+        100, [&] { ++rings; }, EventLoop::kForever);
 
     clock.time = 130;
     loop.runDue();

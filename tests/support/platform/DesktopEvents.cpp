@@ -13,7 +13,8 @@ void push(SDL_Event event) {
 }  // namespace
 
 void mouse(TouchPhase phase, int x, int y) {
-    if (phase == TouchPhase::Moved) return push({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}});
+    if (phase == TouchPhase::Moved)
+        return push({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}});
     const Uint32 type = phase == TouchPhase::Began ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
 }
@@ -34,7 +35,8 @@ void key(const char* name) {
 }
 
 void change(WindowChange change) {
-    constexpr Uint8 kEvents[] = {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_LOST};
+    constexpr Uint8 kEvents[] = {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                                 SDL_WINDOWEVENT_FOCUS_LOST};
     push({.window = {.type = SDL_WINDOWEVENT, .event = kEvents[static_cast<int>(change)]}});
 }
 

@@ -116,7 +116,8 @@ void paintPanel(Canvas& canvas, Rect frame, Color fill, const Tone& rim) {
     constexpr double kRadius = 16;
     constexpr double kRimWidth = 3.5;
     // The rim is of one colour and all its shading is local, so the panel can be cut into tiles.
-    // Those may overlap, where anything translucent would show twice: hence no shadow and no margin.
+    // Those may overlap, where anything translucent would show twice: hence no shadow and no
+    // margin.
     canvas.fill(Path::rect(frame.inset(0, 1, 0, 0), kRadius), rim.lip);
 
     const Rect face = frame.inset(0, 0, 0, 2);

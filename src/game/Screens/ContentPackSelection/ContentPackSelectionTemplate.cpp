@@ -58,14 +58,16 @@ ContentPackSelectionTemplate::ContentPackSelectionTemplate(KWContentStack& conte
     addBackButton();
     insert(newStarsGroup())->setPosition(centerX(), barY());
     if (!trialsManager_.params.trialsCredit.empty()) {
-        trialsHolder_ = insert(KWStyle::newHolder({.x = screenRight() - kTrialsInset, .y = barY()}));
+        trialsHolder_ =
+            insert(KWStyle::newHolder({.x = screenRight() - kTrialsInset, .y = barY()}));
     }
 }
 
 PackStars ContentPackSelectionTemplate::getStars() const {
     PackStars sum = {.totalStars = kStarsPerPack * packsManager_.levelCount()};
     for (int index = 1; index <= packsManager_.levelCount(); ++index) {
-        sum.stars += packsManager_.getLevelForIndex(index)->savedInfos["stars"].integer().value_or(0);
+        sum.stars +=
+            packsManager_.getLevelForIndex(index)->savedInfos["stars"].integer().value_or(0);
     }
     return sum;
 }
@@ -198,15 +200,18 @@ void ContentPackSelectionTemplate::updateRemoveAdsButton(bool animated) {
         removeAdsButton_->isVisible = !hasNoAds;
     };
     if (!animated) return settle();
-    transitionTo(*removeAdsButton_,
-                 {.time = kRemoveAdsTime, .transition = Ease::OutQuad, .y = y, .onComplete = settle},
-                 kRemoveAdsSlot);
+    transitionTo(
+        *removeAdsButton_,
+        {.time = kRemoveAdsTime, .transition = Ease::OutQuad, .y = y, .onComplete = settle},
+        kRemoveAdsSlot);
 }
 
 void ContentPackSelectionTemplate::updateCells() {
     for (const auto& item : tableView_->getItems()) {
         auto& cell = dynamic_cast<PackCell&>(*item);
-        const auto isLocked = [&] { return packsManager_.getLevelForIndex(cell.packIndex())->locked; };
+        const auto isLocked = [&] {
+            return packsManager_.getLevelForIndex(cell.packIndex())->locked;
+        };
         const auto product = unlockProductOf(cell.pack());
         if (isLocked() && product && product->alreadyBoughtProduct()) {
             packsManager_.setLevelLockedByIndex(cell.packIndex(), false);

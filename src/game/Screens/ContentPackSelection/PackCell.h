@@ -26,7 +26,8 @@ struct PackCellDef {
 };
 
 /// A pack of the template pack screen: a card with its title, picture and description, over PLAY or
-/// the button that unlocks it. While started it reports its focus, and takes the focus when touched.
+/// the button that unlocks it. While started it reports its focus, and takes the focus when
+/// touched.
 class PackCell : public Group, public KWGameObject {
 public:
     using Def = PackCellDef;

@@ -172,9 +172,8 @@ bool PooledList::showsLastEntry() const {
 // Touches
 
 void PooledList::listenTo(PooledRow& row) {
-    row.touch.listen(*this, [this, &row](const TouchEvent& event) {
-        return newListItemHandler(row, event);
-    });
+    row.touch.listen(
+        *this, [this, &row](const TouchEvent& event) { return newListItemHandler(row, event); });
 }
 
 bool PooledList::newListItemHandler(PooledRow& row, const TouchEvent& event) {
@@ -280,7 +279,8 @@ void PooledList::easeTo(double target, double time) {
     const AnimatedNumber number = {.get = [this] { return offset(); },
                                    .set = [this](double value) { setOffset(value); },
                                    .value = target};
-    tween_ = transitions().to(*this, {.time = time, .transition = Ease::OutQuad, .numbers = {number}});
+    tween_ =
+        transitions().to(*this, {.time = time, .transition = Ease::OutQuad, .numbers = {number}});
 }
 
 void PooledList::stopMoving() {

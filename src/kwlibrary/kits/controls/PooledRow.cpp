@@ -58,7 +58,8 @@ Ref<Node> PooledRow::addBackground(const std::optional<std::string>& file) {
 /// It is made once, as soon as the row has a size: the backgrounds', or else the first content's.
 void PooledRow::addColorRect() {
     if (!params_.backgroundColor || colorRect_ || numChildren() == 0) return;
-    colorRect_ = make<Rect>({.width = width(), .height = height(), .fill = *params_.backgroundColor});
+    colorRect_ =
+        make<Rect>({.width = width(), .height = height(), .fill = *params_.backgroundColor});
     colorRect_->setAnchor(ReferencePoint::TopCenter);
     insertAt(1, colorRect_);
 }

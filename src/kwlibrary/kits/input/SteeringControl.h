@@ -19,8 +19,12 @@ public:
     virtual void deactivate() = 0;
 
     /// In content units. Absent while the control has no position to give.
-    std::optional<double> x() const { return position_ ? std::optional(position_->x) : std::nullopt; }
-    std::optional<double> y() const { return position_ ? std::optional(position_->y) : std::nullopt; }
+    std::optional<double> x() const {
+        return position_ ? std::optional(position_->x) : std::nullopt;
+    }
+    std::optional<double> y() const {
+        return position_ ? std::optional(position_->y) : std::nullopt;
+    }
 
 protected:
     void steerTo(std::optional<Vec2> position) { position_ = position; }

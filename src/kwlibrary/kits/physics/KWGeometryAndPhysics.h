@@ -17,7 +17,8 @@ using BodyParts = std::vector<BodyPart>;
 void scaleShapeDimensions(std::vector<Vec2>& shape, double scaleX, double scaleY);
 /// `scaleR`, whatever its sign, is for a circle.
 void scalePartDimensions(BodyPart& part, double scaleX, double scaleY, double scaleR);
-[[nodiscard]] BodyParts scaleBodyDimensions(double scaleX, double scaleY, double scaleR, BodyParts parts);
+[[nodiscard]] BodyParts scaleBodyDimensions(double scaleX, double scaleY, double scaleR,
+                                            BodyParts parts);
 
 double getShapeArea(const std::vector<Vec2>& shape);
 double getPartArea(const BodyPart& part);

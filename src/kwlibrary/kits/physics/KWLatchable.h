@@ -10,8 +10,8 @@
 #include "kwlibrary/core/KWGameObject.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/TouchJoint.h"
-#include "platform/scene/Shapes.h"
 #include "platform/scene/Group.h"
+#include "platform/scene/Shapes.h"
 
 namespace kw {
 

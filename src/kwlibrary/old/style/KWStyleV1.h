@@ -41,7 +41,8 @@ struct PushButtonOptions {
     std::string font;
     double fontSize = kDefaultFontSize;
     PerState<Color> labelColor = kDefaultLabelColor;
-    /// The point of the label that lies at the offsets from the button's centre. Absent: its centre.
+    /// The point of the label that lies at the offsets from the button's centre. Absent: its
+    /// centre.
     std::optional<ReferencePoint> labelReferencePoint;
     double xOffset = 0, yOffset = 0;
     bool emboss = false;
@@ -94,7 +95,8 @@ struct TableViewParams {
 ///
 /// It passes over whatever styles have gained since: turned, mirrored and rescaled pictures, text
 /// boxes in headers, and every button look but two frames of an atlas. A call without a `style`
-/// gets style 1, and every call needs a sheet that has the kind, even for a style given as a record.
+/// gets style 1, and every call needs a sheet that has the kind, even for a style given as a
+/// record.
 class KWStyleV1 : public Service<KWStyleV1> {
 public:
     static constexpr std::string_view kModulePath = "kwlibrary.old.KWStyle-v1";
