@@ -1,5 +1,7 @@
 #include "game/GamePacksManager.h"
 
+#include <algorithm>
+
 #include "game/Constants.h"
 #include "game/HighscoreManager.h"
 #include "kwlibrary/commerce/KWProducts.h"
@@ -135,7 +137,8 @@ PackRecord GamePacksManager::recordOf(const LevelRecord& pack) const {
 }
 
 int GamePacksManager::savedTotal() const {
-    return savedInfos()[kStars].integer().value_or(0);
+    // A damaged total must not open a pack, since it would stay open for good.
+    return std::min(savedInfos()[kStars].integer().value_or(0), sumOfPackStars());
 }
 
 int GamePacksManager::sumOfPackStars() const {

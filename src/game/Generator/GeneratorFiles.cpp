@@ -21,9 +21,12 @@ std::optional<std::string> writeJsonFile(std::string_view name, const Value& tab
     if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos) {
         error = files().makeFolder(name.substr(0, slash), Directory::Documents);
     }
-    if (!error) error = files().replace(name, Directory::Documents, json::encode(table) + "\n");
-    if (!error) return std::nullopt;
-    return format("Cannot write '%s': %s.", name, error->reason);
+    const std::string text = json::encode(table) + "\n";
+    if (!error) error = files().replace(name, Directory::Documents, text);
+    if (error) return format("Cannot write '%s': %s.", name, error->reason);
+    // SORT deletes its inputs on the strength of this answer.
+    if (files().read(name, Directory::Documents).bytes == text) return std::nullopt;
+    return format("Cannot write '%s': it does not read back.", name);
 }
 
 void GeneratorReport::warn(std::string message) {

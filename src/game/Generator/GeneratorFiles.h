@@ -25,8 +25,8 @@ struct JsonFile {
 
 JsonFile readJsonFile(std::string_view name, Directory directory = Directory::Documents);
 
-/// Replaces a file of the documents directory in one step, making its folder if need be. Gives a
-/// message when that fails.
+/// Replaces a file of the documents directory in one step, making its folder if need be, and
+/// reads it back. Gives a message when any of that fails.
 [[nodiscard]] std::optional<std::string> writeJsonFile(std::string_view name, const Value& table);
 
 /// What an action of the generator has to tell the developer. Each message is printed, too.

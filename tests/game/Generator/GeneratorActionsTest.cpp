@@ -96,6 +96,12 @@ TEST_F(Generator, DealsOfFewerThanTwoMovesMakeNoLevel) {
     EXPECT_THAT(filesIn(""), IsEmpty());
 }
 
+TEST_F(Generator, AFileThatDoesNotReadBackCountsAsUnwritten) {
+    failFiles(FileStep::Read, "copy.json");
+    EXPECT_THAT(writeJsonFile("copy.json", Value::record()).value_or(""),
+                HasSubstr("does not read back"));
+}
+
 TEST_F(Generator, CreateReportsAFailedWrite) {
     failFiles(FileStep::Write, "a_");
     const auto report =

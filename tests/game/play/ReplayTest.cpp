@@ -33,6 +33,19 @@ protected:
     }
 };
 
+TEST_F(ReplayTest, EveryStartOfTheScreenOrOfAReplayAnnouncesAScoreOfZero) {
+    std::vector<int> scores;
+    Object listener;
+    KWNotification::shared().registerListener(
+        kGameScoreNotification, listener,
+        [&](const Notification& note) { scores.push_back(note.payload().integer().value()); });
+    openLevel(smallLevel());
+    EXPECT_THAT(scores, ElementsAre(0));
+    playMove({2, 3});
+    post(kSolutionNotification);
+    EXPECT_THAT(scores, ElementsAre(0, 1, 0, 0));
+}
+
 TEST_F(ReplayTest, ACreditBuysAGuidedReplayFromTheDeal) {
     setCredits(1);
     openLevel(smallLevel());

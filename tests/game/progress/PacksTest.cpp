@@ -50,6 +50,12 @@ protected:
     }
 };
 
+TEST_F(PacksTest, ASavedTotalThatWasNeverWonOpensNoPack) {
+    PacksManager().savedInfos().set("stars", 9999);
+    announcePurchase(kProductRemoveAds);
+    EXPECT_THAT(openPacks(), ElementsAre(1));
+}
+
 TEST_F(PacksTest, ALevelKeepsItsBestStarsAndTheRecountSavesThem) {
     GamePack first = pack(1);
     const GamePack otherView = pack(1);

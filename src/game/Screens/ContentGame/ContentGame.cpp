@@ -133,6 +133,7 @@ void ContentGame::listenToRequests() {
 void ContentGame::beginPlay() {
     if (!isActive()) return;
     isVisible = true;
+    play_.resetVariables();
     listenToBoard();
     if (showSolution_) KWNotification::shared().notify(kSolutionNotification);
     if (isPaused()) board_->setPaused(true);

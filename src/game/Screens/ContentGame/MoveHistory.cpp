@@ -5,30 +5,40 @@
 
 namespace kw::game {
 
-void MoveHistory::pushAction(const Action& action) {
-    actionStack_.push_back(action);
-    postScore();
+void MoveHistory::setScore(int score) {
+    score_ = score;
+    KWNotification::shared().notify(kGameScoreNotification, {score});
 }
 
-void MoveHistory::undoAction(bool animated) {
-    if (actionStack_.empty()) return;
+void MoveHistory::pushAction(const Action& action) {
+    actionStack_.push_back(action);
+    increaseScore(1);
+}
+
+std::optional<MoveHistory::Action> MoveHistory::popAction() {
+    if (actionStack_.empty()) return std::nullopt;
     const Action action = actionStack_.back();
     actionStack_.pop_back();
+    return action;
+}
 
-    action.destinationColumn->removeGlowStack();
-    action.destinationColumn->layers().moveRunTo(action.originColumn->layers(), action.sequenceSize,
-                                                 animated);
-    postScore();
+void MoveHistory::undoAction(const std::optional<Action>& action, bool animated) {
+    if (!action) return;
+    Column& destination = *action->destinationColumn;
+    destination.removeGlowStack();
+    destination.layers().moveRunTo(action->originColumn->layers(), action->sequenceSize, animated);
+    decreaseScore(1);
 }
 
 void MoveHistory::undoAllActions() {
-    while (!actionStack_.empty()) {
-        undoAction(false);
+    while (const auto action = popAction()) {
+        undoAction(action, false);
     }
 }
 
-void MoveHistory::postScore() const {
-    KWNotification::shared().notify(kGameScoreNotification, {score()});
+void MoveHistory::resetVariables() {
+    actionStack_.clear();
+    setScore(0);
 }
 
 }  // namespace kw::game

@@ -108,12 +108,13 @@ void PlayController::enterReleasing(Column& destination) {
 }
 
 void PlayController::enterUndo() {
-    history_.undoAction(true);
+    history_.undoAction(history_.popAction(), true);
     machine_.transitionWithInput(Input::kGameInputIdle);
 }
 
 void PlayController::prepareSolution() {
     history_.undoAllActions();
+    resetVariables();
     currentMoveIndex_ = def_.solution.size();
 }
 

@@ -50,6 +50,8 @@ public:
     bool startSolution();
     /// Brings back the deal and free play, from any state.
     void restart();
+    /// Starts the count of moves afresh. The board must show the deal.
+    void resetVariables() { history_.resetVariables(); }
 
 private:
     enum class Input {

@@ -32,15 +32,31 @@ double listY() {
     return screenBottom() - kListAboveBottom;
 }
 
+LevelPageLayout pageLayout() {
+    constexpr Vec2 kMargin = {55, 7};
+    constexpr double kScreenShareAbove = 0.2;
+    return {.columns = 4,
+            .rows = 2,
+            .itemWidth = 109,
+            .itemHeight = 118,
+            .xInitial = kMargin.x - centerX(),
+            .yInitial = kMargin.y - screenTop() / 2 - kScreenShareAbove * screenHeight(),
+            .yOffset = 15};
+}
+
+LevelItem getPageItemParams(const GamePack& pack, int levelIndex) {
+    const LevelRecord level = pack.getLevelForIndex(levelIndex).value();
+    return {.level = levelIndex,
+            .category = pack.entryOf(level).category,
+            .stars = GamePack::starsOf(level)};
+}
+
 std::vector<LevelItem> itemsOnPage(const GamePack& pack, int pageIndex) {
-    const int first = (pageIndex - 1) * LevelPage::kCapacity + 1;
-    const int last = std::min(pageIndex * LevelPage::kCapacity, pack.levelCount());
+    const int capacity = pageLayout().capacity();
+    const int last = std::min(pageIndex * capacity, pack.levelCount());
     std::vector<LevelItem> items;
-    for (int index = first; index <= last; ++index) {
-        const LevelRecord level = pack.getLevelForIndex(index).value();
-        items.push_back({.level = index,
-                         .category = pack.entryOf(level).category,
-                         .stars = GamePack::starsOf(level)});
+    for (int index = (pageIndex - 1) * capacity + 1; index <= last; ++index) {
+        items.push_back(getPageItemParams(pack, index));
     }
     return items;
 }
@@ -69,7 +85,8 @@ void ContentLevelSelection::onEntered() {
 }
 
 int ContentLevelSelection::numberOfPages() const {
-    return pack_ ? (pack_->levelCount() + LevelPage::kCapacity - 1) / LevelPage::kCapacity : 0;
+    const int capacity = pageLayout().capacity();
+    return pack_ ? (pack_->levelCount() + capacity - 1) / capacity : 0;
 }
 
 Ref<Button> ContentLevelSelection::addNavigationButton(std::string id, int step) {
@@ -96,7 +113,8 @@ void ContentLevelSelection::addPages() {
 
 Ref<Node> ContentLevelSelection::newTableViewItem(int pageIndex) {
     const auto page =
-        make<LevelPage>({.items = itemsOnPage(*pack_, pageIndex),
+        make<LevelPage>({.layout = pageLayout(),
+                         .items = itemsOnPage(*pack_, pageIndex),
                          .onSelect = whileAlive(&ContentLevelSelection::levelSelectButtonEvent)});
     page->touch.listen(*this, [this, pageIndex](const TouchEvent& event) {
         if (event.phase == TouchPhase::Ended) tableView_->focusOnItem(pageIndex);

@@ -11,22 +11,13 @@ namespace {
 
 namespace Styles = ContentLevelSelectionStylesheet;
 
-constexpr Size kItemSize = {109, 118};
-constexpr double kRowGap = 15;
-/// Reaches to the right of the page's origin, so that a page of few levels is nearly as wide as a
-/// full one and keeps its neighbours off the screen.
-constexpr Size kSpacerSize = {kItemSize.width + 20, kItemSize.height};
+/// An unseen spacer, this much wider than a button, reaches to the right of the page's origin. So
+/// a page of few levels is nearly as wide as a full one and keeps its neighbours off the screen.
+constexpr double kSpacerExtraWidth = 20;
 
 // Within a button, from its top-left corner.
 constexpr Vec2 kTitleShares = {0.5, 0.24};
 constexpr Vec2 kStarsPositions[] = {{38, 80}, {55, 62}, {72, 80}};
-
-/// The centre of the first button, from the page's origin.
-Vec2 firstItemPosition() {
-    constexpr Vec2 kMargin = {55, 7};
-    constexpr double kScreenShareAbove = 0.2;
-    return Vec2{-centerX(), -screenTop() / 2 - kScreenShareAbove * screenHeight()} + kMargin;
-}
 
 /// A finger that swipes along a button, or slides off it, belongs to the list from then on.
 void onDrag(const ButtonEvent& event) {
@@ -55,16 +46,18 @@ Ref<Button> newPageItem(const LevelItem& item, const std::function<void(int)>& o
 }  // namespace
 
 LevelPage::LevelPage(const Def& def) {
-    const auto spacer = add<Rect>({.width = kSpacerSize.width, .height = kSpacerSize.height});
+    const LevelPageLayout& grid = def.layout;
+    const auto spacer =
+        add<Rect>({.width = grid.itemWidth + kSpacerExtraWidth, .height = grid.itemHeight});
     spacer->setAnchor(ReferencePoint::TopLeft);
     spacer->isVisible = false;
 
     for (int index = 0; index < std::ssize(def.items); ++index) {
-        const int row = index / kColumns;
-        const int column = index % kColumns;
-        const Vec2 offset = {column * kItemSize.width, row * (kItemSize.height + kRowGap)};
+        const int row = index / grid.columns;
+        const int column = index % grid.columns;
         insert(newPageItem(def.items[index], def.onSelect))
-            ->setPosition(firstItemPosition() + offset);
+            ->setPosition(grid.xInitial + column * (grid.itemWidth + grid.xOffset),
+                          grid.yInitial + row * (grid.itemHeight + grid.yOffset));
     }
 }
 

@@ -14,7 +14,24 @@ struct LevelItem {
     int stars = 0;
 };
 
+/// The grid of a page, from the page's origin.
+struct LevelPageLayout {
+    int columns = 5;
+    int rows = 3;
+    double itemWidth = 30;
+    double itemHeight = 30;
+    /// The centre of the first button.
+    double xInitial = 0;
+    double yInitial = 0;
+    /// Gaps between the columns, and between the rows.
+    double xOffset = 0;
+    double yOffset = 0;
+
+    int capacity() const { return columns * rows; }
+};
+
 struct LevelPageDef {
+    LevelPageLayout layout;
     /// They fill the page row by row.
     std::vector<LevelItem> items;
     std::function<void(int level)> onSelect;
@@ -23,10 +40,6 @@ struct LevelPageDef {
 /// One page of the level selection: a grid of buttons, each with its level's number and stars.
 class LevelPage : public Group {
 public:
-    static constexpr int kColumns = 4;
-    static constexpr int kRows = 2;
-    static constexpr int kCapacity = kColumns * kRows;
-
     using Def = LevelPageDef;
     explicit LevelPage(const Def& def);
 };
