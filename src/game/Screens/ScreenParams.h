@@ -67,9 +67,14 @@ struct ContentGameOverParams {
     std::string name;  ///< The pack's.
 };
 
-/// One row of the shop: the path of the module that makes it, and that module's own record.
+/// A module that makes rows for the shop, each centred on its origin.
+struct ShopRowModule {
+    std::function<Ref<Node>(const std::any& params)> newRow;
+};
+
+/// One row of the shop: the module that makes it, or its path, and that module's own record.
 struct ShopRowSpec {
-    std::string config;
+    std::variant<std::string, ShopRowModule> config;
     std::any params;
 };
 

@@ -6,6 +6,13 @@
 
 namespace kw {
 
+NetworkShare& InterstitialScreen::use(const std::string& networkName, NetworkShare share) {
+    for (Network& network : networks) {
+        if (network.name == networkName) return network;
+    }
+    return networks.emplace_back(Network{share, networkName});
+}
+
 bool InterstitialScreen::uses(const std::string& networkName) const {
     return std::any_of(networks.begin(), networks.end(),
                        [&](const Network& network) { return network.name == networkName; });

@@ -28,6 +28,8 @@ struct InterstitialScreen {
     /// Somebody still waits for this screen's interstitial.
     bool canDisplay = false;
 
+    /// Adds the network with that share unless it is there already, and gives its share here.
+    NetworkShare& use(const std::string& networkName, NetworkShare share);
     bool uses(const std::string& networkName) const;
     void drawNetworkList();
     /// The cached advertisement whose network comes first in the list, or null.

@@ -2,8 +2,8 @@
 
 #include "kwlibrary/KWAds/AdViews.h"
 #include "kwlibrary/KWAds/KWAds.h"
-#include "kwlibrary/commerce/KWProducts.h"
 #include "kwlibrary/commerce/KWShop.h"
+#include "kwlibrary/commerce/ProductCatalogue.h"
 #include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWNotification.h"
 #include "kwlibrary/core/KWScreenDimensions.h"
@@ -35,7 +35,7 @@ void KWAdsOverlay::createScene(const SceneEvent& /*event*/) {
     view().insert(AdViews::newBackdrop(kBackgroundColor));
     addCloseButton();
     const auto product =
-        KWProducts::shared().getProduct(serviceConfigOrDefault<KWAdsConfig>().removeAdsProductName);
+        productCatalogue().getProduct(serviceConfigOrDefault<KWAdsConfig>().removeAdsProductName);
     if (product && !product->alreadyBoughtProduct()) addRemoveAdsButton(product);
 }
 

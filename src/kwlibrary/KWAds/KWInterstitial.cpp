@@ -123,10 +123,10 @@ void KWInterstitial::addScreen(const std::string& tag, const ScreenEntry& entry)
     screen.networks.clear();
     for (const ScreenNetwork& item : wanted) {
         const auto* loaded = networks_.find(item.name);
-        if (!loaded || screen.uses(item.name)) continue;
-        screen.networks.push_back({{item.interstitialWeight.value_or(loaded->weight),
-                                    item.interstitialBackfillPriority.value_or(loaded->rank)},
-                                   item.name});
+        if (!loaded) continue;
+        NetworkShare& share = screen.use(item.name, *loaded);
+        share.weight = item.interstitialWeight.value_or(share.weight);
+        share.rank = item.interstitialBackfillPriority.value_or(share.rank);
     }
     std::stable_sort(screen.networks.begin(), screen.networks.end(),
                      [](const auto& a, const auto& b) { return a.rank < b.rank; });

@@ -34,7 +34,10 @@ void KWDummyStore::init(std::string_view /*currentStore*/, TransactionListener l
     print("WARNING: using KWDummyStore");
     products_.clear();
     for (const std::string& id : productCatalogue().getIAPProductsList()) {
-        products_[id] = productCatalogue().getProductForId(id)->consumable;
+        // A database lists the id of a malformed row, but has no product for it.
+        if (const auto product = productCatalogue().getProductForId(id)) {
+            products_[id] = product->consumable;
+        }
     }
     listener_ = std::move(listener);
 }

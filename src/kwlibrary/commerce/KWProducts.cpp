@@ -106,7 +106,7 @@ void KWProducts::takeBack(const Product& product, const CreditList& alsoTaken) {
 }
 
 int KWProducts::count(const Product& product, std::string_view counter) const {
-    return counts_[product.name][counter].integer().value_or(0);
+    return toCount(counts_[product.name][counter]);
 }
 
 void KWProducts::setCount(const Product& product, std::string_view counter, int value) {

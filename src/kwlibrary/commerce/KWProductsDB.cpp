@@ -69,7 +69,7 @@ void KWProductsDB::addNewProduct(Ref<Product> product) {
 }
 
 int KWProductsDB::getPurchaseCount(const Product& product) {
-    return rows_->holds(product) ? product.source[kPurchaseCount].integer().value_or(0)
+    return rows_->holds(product) ? toCount(product.source[kPurchaseCount])
                                  : temporaryCounts_[product.name];
 }
 

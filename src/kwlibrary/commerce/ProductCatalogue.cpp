@@ -1,6 +1,7 @@
 #include "kwlibrary/commerce/ProductCatalogue.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "kwlibrary/commerce/KWCredits.h"
 #include "kwlibrary/core/Diagnostics.h"
@@ -13,6 +14,10 @@ namespace {
 
 /// Named by its path, because that catalogue stands on this file.
 constexpr std::string_view kDefaultCataloguePath = "kwlibrary.KWProducts";
+
+// Far beyond any game's needs, and low enough that adding up never overflows.
+constexpr int kLargestCount = 1'000'000'000;
+constexpr double kLargestQuantity = 1e15;
 
 struct CurrentCatalogue : Object {
     Weak<ProductCatalogue> catalogue;
@@ -30,6 +35,7 @@ std::optional<CreditList> parseCredits(const Value& list) {
         const auto name = entry["name"].text();
         if (!name || !isAbsentOr(Value::Type::Number, entry["quantity"])) return std::nullopt;
         credits.push_back({*name, entry["quantity"].number()});
+        if (std::abs(credits.back().amount()) > kLargestQuantity) return std::nullopt;
     }
     return credits;
 }
@@ -149,6 +155,10 @@ void ProductCatalogue::moveCredits(const CreditList& taken, const CreditList& gi
 bool ProductCatalogue::save() {
     KWCredits& credits = KWCredits::shared();
     return (!credits.hasUnsavedChanges() || credits.saveCredits()) && saveCounts();
+}
+
+int ProductCatalogue::toCount(const Value& stored) {
+    return std::clamp(stored.integer().value_or(0), 0, kLargestCount);
 }
 
 ProductCatalogue& productCatalogue() {

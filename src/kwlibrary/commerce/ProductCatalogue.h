@@ -61,6 +61,8 @@ protected:
     /// disk without its credits. Tells whether both are there.
     bool save();
 
+    /// A count as it was stored, brought into the range in which counting can go on.
+    static int toCount(const Value& stored);
     /// Changes the count in memory only.
     virtual void setPurchaseCount(const Product& product, int count) = 0;
     virtual bool saveCounts() = 0;

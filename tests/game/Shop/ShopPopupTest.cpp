@@ -150,7 +150,7 @@ TEST_F(ShopPopupTest, GivesEachKindOfProductItsButton) {
     products.buyProduct(*products.getProduct(kProductRemoveAds), true);
     const auto spec = [](ShopRowParams params) {
         params.image = ContentShopStylesheet::atlas().image("product_icon1");
-        return ShopRowSpec{std::string(ContentShopProductCell::kModulePath), params};
+        return ShopRowSpec{*require<ShopRowModule>(ContentShopProductCell::kModulePath), params};
     };
 
     const ContentShop& shop = open(std::vector{

@@ -6,6 +6,7 @@
 #include "kwlibrary/KWAds/older/KWInterstitialHTML.h"
 #include "kwlibrary/commerce/KWCredits.h"
 #include "kwlibrary/commerce/KWProducts.h"
+#include "kwlibrary/commerce/KWProductsDB.h"
 #include "kwlibrary/commerce/KWShop.h"
 #include "kwlibrary/core/KWScreenDimensions.h"
 #include "platform/native/WebView.h"
@@ -235,6 +236,17 @@ TEST_F(KWAdsOverlayTest, OffersOnlyToCloseOnceTheRemovalIsBought) {
     EXPECT_FALSE(isStageEmpty());
     host.tap({screenRight() - 18, screenBottom() - 18});
     EXPECT_TRUE(isStageEmpty());
+}
+
+TEST_F(KWAdsOverlayTest, SellsFromTheCatalogueThatTheGameHasLoaded) {
+    setConfig(KWProductsConfig{});
+    launch();
+    KWProductsDB::shared().createDB({{.name = "removeAds", .productId = "id"}});
+    require(KWAdsOverlay::kModulePath);
+    const auto requests = count(kNotificationWillBuyIAP);
+    show();
+    tapRemoveAds();
+    EXPECT_GT(*requests, 0);
 }
 
 class DummyNetworksTest : public AdPagesTest {

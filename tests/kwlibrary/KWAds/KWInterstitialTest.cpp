@@ -144,7 +144,8 @@ TEST_F(KWInterstitialTest, AnUnknownTagIsPreparedOnDemandAndShowsThreeTimesInTen
 TEST_F(KWInterstitialTest, AScreenMayChooseAndReweighItsNetworks) {
     launchWith({entry("mmedia", "interstitial", R"("interstitialBackfillPriority": 0)"),
                 entry("inmobi", "interstitial", R"("weight": 1)")},
-               R"("Home": {"networks": ["adx-3", {"name": "mmedia", "interstitialWeight": 5},
+               R"("Home": {"networks": ["adx-3", "mmedia",
+                  {"name": "mmedia", "interstitialWeight": 5},
                   {"name": "inmobi", "interstitialWeight": 0, "interstitialBackfillPriority": 0}]})");
     EXPECT_THAT(fallback->takeCalls(), testing::EndsWith("cache"));
     answer(*fallback, false);

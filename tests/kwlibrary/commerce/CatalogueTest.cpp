@@ -95,6 +95,19 @@ TEST_F(Catalogue, OwnershipFollowsTheCreditsOrElseTheCount) {
     EXPECT_FALSE(badge.alreadyBoughtProduct());
 }
 
+TEST_F(Catalogue, NoNumberFromOutsideOverflowsACountOrABalance) {
+    host.writeDocument(kCountsFile, R"({"purse": {"purchaseCount": 2147483647},
+                                        "crown": {"purchaseCount": -5}})");
+    for (const char* name : {"purse", "crown"}) {
+        productCatalogue().buyProduct(*product(name), true);
+        EXPECT_GT(product(name)->getPurchaseCount(), 0) << name;
+    }
+
+    // Bought twice, it would leave a balance that the file cannot hold.
+    const auto hoard = json::decode(R"({"purchaseCredits": [{"name": "a", "quantity": 1e308}]})");
+    EXPECT_EQ(ProductCatalogue::addProductFunctions("hoard", hoard.value()), nullptr);
+}
+
 TEST_F(Catalogue, AnswersForTheQuantitiesOfAProduct) {
     const Product odd{.purchaseCredits = {{"a", 2}},
                       .extraCredits = {{"a", 9}, {"b", 4}},
@@ -146,6 +159,16 @@ TEST_F(DatabaseCatalogue, NamesAreOnlyDataAndTemporaryProductsHideRows) {
     EXPECT_EQ(productCatalogue().getProductForId("id.purse"), product("map"));
     EXPECT_THAT(productCatalogue().getIAPProductsList(),
                 ElementsAre("id.purse", "id.purse", "id.map", "id.crown"));
+}
+
+TEST_F(DatabaseCatalogue, TheTestStoreLeavesOutAMalformedRow) {
+    KWProductsDB::shared().createDB(
+        {{.name = "hoard", .purchaseCredits = {{"coins", 1e300}}, .productId = "id.hoard"}});
+    config.configKW.debug = config.KWStore.dummystore = true;
+    openShop();
+    host.advance(1500);
+    EXPECT_EQ(shop().getLocalizedIAPPrice("id.hoard"), std::nullopt);
+    EXPECT_NE(shop().getLocalizedIAPPrice("id.map"), std::nullopt);
 }
 
 using Trials = CommerceTest;

@@ -26,15 +26,20 @@ Size boxSizeFor(std::size_t rowCount) {
     return {kBoxWidth, kEmptyBoxHeight + kHeightPerRow * static_cast<double>(rowCount)};
 }
 
+/// What was given, or what its path leads to. Null when that cannot be loaded.
+template <class T>
+const T* resolve(const auto& valueOrPath) {
+    const auto* path = std::get_if<std::string>(&valueOrPath);
+    return path ? require<T>(*path) : &std::get<T>(valueOrPath);
+}
+
 std::vector<Ref<Node>> buildRows(const ContentShopParams& params) {
-    using Specs = std::vector<ShopRowSpec>;
-    const auto* path = std::get_if<std::string>(&params.data);
-    const Specs* specs = path ? require<Specs>(*path) : &std::get<Specs>(params.data);
+    const auto* specs = resolve<std::vector<ShopRowSpec>>(params.data);
     if (!specs) return {};
 
     std::vector<Ref<Node>> rows;
     for (const ShopRowSpec& spec : *specs) {
-        if (const auto* module = require<ShopRowModule>(spec.config)) {
+        if (const auto* module = resolve<ShopRowModule>(spec.config)) {
             rows.push_back(module->newRow(spec.params));
         }
     }

@@ -1,20 +1,15 @@
 #pragma once
 
 #include <any>
-#include <functional>
 #include <optional>
 #include <string>
 
+#include "game/Screens/ScreenParams.h"
 #include "kwlibrary/commerce/Product.h"
 #include "kwlibrary/core/KWRequire.h"
 #include "kwlibrary/ui/KWStyle.h"
 
 namespace kw::game {
-
-/// A module that makes rows for the shop, each centred on its origin.
-struct ShopRowModule {
-    std::function<Ref<Node>(const std::any& params)> newRow;
-};
 
 struct ShopRowParams {
     /// The product's name in the catalogue, not its store id.

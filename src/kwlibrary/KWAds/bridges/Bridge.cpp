@@ -2,18 +2,8 @@
 
 #include "kwlibrary/core/KWDevices.h"
 #include "kwlibrary/core/KWNotification.h"
-#include "kwlibrary/core/KWUtil.h"
 
 namespace kw {
-
-namespace {
-
-/// Takes a copy, because the call may replace the callback. An error stops short of the plug-in.
-void reportLoad(InterstitialCallback callback, Ref<InterstitialAd> ad) {
-    if (callback) safeCall(callback, ad);
-}
-
-}  // namespace
 
 AdId adId(const Value& setting) {
     return setting.number() ? setting.toString() : setting.text();
@@ -50,7 +40,7 @@ std::string BannerBridge::bannerSizeName() const {
 }
 
 void BannerBridge::report(bool loaded) {
-    if (const auto callback = pendingCallback_) safeCall(callback, loaded, habits_.name);
+    passOn(pendingCallback_, loaded, habits_.name);
 }
 
 // One interstitial for all screens
@@ -58,7 +48,7 @@ void BannerBridge::report(bool loaded) {
 void SingleAdBridge::connectInterstitials() {
     interstitials_->registerInterstitialLoadedCallback(whileAlive([this](bool loaded) {
         if (loaded) storedAd_ = make<InterstitialAd>();
-        reportLoad(pendingCallback_, loaded ? storedAd_ : nullptr);
+        passOn(pendingCallback_, loaded ? storedAd_ : nullptr);
     }));
 }
 
@@ -102,7 +92,7 @@ void PlacementBridge::connectInterstitials() {
     placements_->registerInterstitialLoadedCallback(
         whileAlive([this](bool loaded, const std::string& placement) {
             if (const auto screen = toScreen(placement)) {
-                reportLoad(pendingCallback_, loaded ? store_.add(*screen) : nullptr);
+                passOn(pendingCallback_, loaded ? store_.add(*screen) : nullptr);
             }
         }));
 }

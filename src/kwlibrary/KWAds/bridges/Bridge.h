@@ -9,6 +9,7 @@
 #include "kwlibrary/KWNatives/AdPlugins.h"
 #include "kwlibrary/KWNatives/NativePlugin.h"
 #include "kwlibrary/core/KWRequire.h"
+#include "kwlibrary/core/KWUtil.h"
 
 namespace kw {
 
@@ -18,6 +19,12 @@ namespace kw {
 
 /// A setting that is an id. Some networks' ids are written as numbers.
 AdId adId(const Value& setting);
+
+/// Hands a plug-in's report to a callback, if there is one. It takes copies, because the call may
+/// replace what they were made from. An error stops short of the plug-in.
+void passOn(auto callback, auto... report) {
+    if (callback) safeCall(callback, report...);
+}
 
 template <class NativePlugin>
 class Bridge : public Module, public virtual KWAdNetworkModule {

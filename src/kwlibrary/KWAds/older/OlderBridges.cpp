@@ -2,7 +2,6 @@
 
 #include "kwlibrary/core/KWDevices.h"
 #include "kwlibrary/core/KWNotification.h"
-#include "kwlibrary/core/KWUtil.h"
 
 namespace kw {
 
@@ -13,11 +12,6 @@ using namespace BannerMetrics;
 constexpr const char* kBannerKind = "banner";
 constexpr const char* kInterstitialKind = "interstitial";
 constexpr Size kMobclixIPadSize = {468, 60};
-
-/// Takes a copy, because the call may replace the callback. An error stops short of the plug-in.
-void tell(auto callback, const auto&... values) {
-    if (callback) safeCall(callback, values...);
-}
 
 }  // namespace
 
@@ -69,8 +63,8 @@ void KWFlurryAds::hideBanner() {
 }
 
 void KWFlurryAds::report(bool loaded, const std::string& kind) {
-    if (kind == kBannerKind) tell(bannerCallback_, loaded, "flurryads");
-    if (kind == kInterstitialKind) tell(interstitialCallback_, loaded);
+    if (kind == kBannerKind) passOn(bannerCallback_, loaded, "flurryads");
+    if (kind == kInterstitialKind) passOn(interstitialCallback_, loaded);
 }
 
 void KWLeadbolt::init(const Value& settings, Event /*didClick*/, Event /*didClose*/) {
@@ -81,7 +75,7 @@ void KWLeadbolt::init(const Value& settings, Event /*didClick*/, Event /*didClos
 
     plugin_->init(appId);
     plugin_->registerAdsLoadedCallback(whileAlive([this](bool loaded, const std::string& kind) {
-        if (kind == kInterstitialKind) tell(interstitialCallback_, loaded);
+        if (kind == kInterstitialKind) passOn(interstitialCallback_, loaded);
     }));
     plugin_->registerFakeSuspend(
         whileAlive([] { KWNotification::shared().notify(kKWWillBlockUI); }));
@@ -115,7 +109,7 @@ void KWMobclix::init(const Value& settings) {
         plugin_->init(applicationId);
     }
     plugin_->registerAdsLoadedCallback(
-        whileAlive([this](bool shown) { tell(bannerCallback_, shown, "mobclix"); }));
+        whileAlive([this](bool shown) { passOn(bannerCallback_, shown, "mobclix"); }));
     plugin_->setAutorefresh(settings["autorefresh"].isSet());
 }
 
