@@ -18,10 +18,17 @@ constexpr double kFadeOutTime = 500;
 constexpr double kGlideStopSpeed = 0.25;  // Units a millisecond.
 constexpr double kOverlayEdgeMargin = 5;
 
-/// As much of a shift along one axis as opens no gap. The room is how far the map reaches beyond
-/// the view on its low and on its high side; where there is a gap already, it grows no wider.
+/// As much of a shift along one axis as the borders allow. The room is how far the map reaches
+/// beyond the view on its low and on its high side; where that is a gap, a shift toward the other
+/// side snaps the map back to close it. A map that shows a gap on both sides stays where it is.
 double clampShift(double shift, double lowRoom, double highRoom) {
-    return std::clamp(shift, -std::max(highRoom, 0.0), std::max(lowRoom, 0.0));
+    if (shift > 0 && shift >= lowRoom) {
+        shift = lowRoom;
+    } else if (shift < 0 && shift <= -highRoom) {
+        shift = -highRoom;
+    }
+    const bool widensGap = (lowRoom < 0 && shift > 0) || (highRoom < 0 && shift < 0);
+    return widensGap ? 0 : shift;
 }
 
 bool isNearEdge(const Bounds& area, Vec2 point) {
