@@ -57,7 +57,9 @@ void KWBigMapScroll::setBarsVisible(bool isShown) {
 }
 
 void KWBigMapScroll::focusOnItem(const Node& item) {
-    if (hasMap()) startFocusMove(map().localToContent(item.position()), {});
+    if (hasMap()) {
+        startFocusMove(map().localToContent(item.position()), {}, FocusControls::OffAtEachStep);
+    }
 }
 
 Vec2 KWBigMapScroll::setNewCenterPoint(Vec2 point) {

@@ -89,7 +89,7 @@ void KWMapScroll::moveGroup(Vec2 shift) {
 
 void KWMapScroll::focusOnPoint(double x, double y, FocusCallback callback) {
     if (!hasMap()) return;
-    startFocusMove(map().localToContent({x, y}), std::move(callback));
+    startFocusMove(map().localToContent({x, y}), std::move(callback), FocusControls::OffAtEachStep);
     if (isFocusMoving()) disableControls();
 }
 

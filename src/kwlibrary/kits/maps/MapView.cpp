@@ -169,7 +169,7 @@ Listener MapView::startGlide(Vec2 speed, double stopSpeed, std::function<void()>
     return eventLoop().enterFrame.listen(*this, std::move(step));
 }
 
-void MapView::startFocusMove(Vec2 contentPoint, FocusCallback callback) {
+void MapView::startFocusMove(Vec2 contentPoint, FocusCallback callback, FocusControls controlsOff) {
     if (isRefusingFocus_) return;
     stopFocusMove(true);
     // Its callback may have started another. That is cut short too, but gets no successor: a tour
@@ -181,12 +181,14 @@ void MapView::startFocusMove(Vec2 contentPoint, FocusCallback callback) {
     focus_ = {.step = (scrollBorders.center() - contentPoint) * (1.0 / kFocusSteps),
               .hadMapControl = mapControl(),
               .hadBarControl = barControl_,
+              .controlsOff = controlsOff,
               .callback = std::move(callback),
               .frames = eventLoop().enterFrame.listen(*this, &MapView::focusMove)};
+    if (controlsOff == FocusControls::OffAtStart) disableControls();
 }
 
 void MapView::focusMove() {
-    disableControls();
+    if (focus_->controlsOff == FocusControls::OffAtEachStep) disableControls();
     --focus_->stepsLeft;
     moveGroup(focus_->step);
     // A movement callback may have ended or replaced the glide.

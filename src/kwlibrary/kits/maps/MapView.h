@@ -96,8 +96,14 @@ protected:
     /// Moves the map at every frame, ever more slowly, until the listener is removed. `onSlow` is
     /// called at each frame that leaves the speed below `stopSpeed` on both axes.
     [[nodiscard]] Listener startGlide(Vec2 speed, double stopSpeed, std::function<void()> onSlow);
-    /// Glides until what now lies at a point of the screen is in the centre of the view.
-    void startFocusMove(Vec2 contentPoint, FocusCallback callback);
+    /// When a focus glide switches the map and bar controls off.
+    enum class FocusControls {
+        OffAtStart,     ///< Once, as it starts.
+        OffAtEachStep,  ///< At each frame, so that a control switched on meanwhile goes off again.
+    };
+    /// Glides until what now lies at a point of the screen is in the centre of the view. At its end
+    /// it switches on again the controls that were on as it started.
+    void startFocusMove(Vec2 contentPoint, FocusCallback callback, FocusControls controlsOff);
     void disableControls();
 
 private:
@@ -106,6 +112,7 @@ private:
         int stepsLeft = kFocusSteps;
         bool hadMapControl = false;
         bool hadBarControl = false;
+        FocusControls controlsOff = FocusControls::OffAtStart;
         FocusCallback callback;
         Listener frames;
     };
