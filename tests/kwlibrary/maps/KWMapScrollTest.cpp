@@ -172,6 +172,21 @@ TEST_F(KWMapScrollTest, AFocusGlideTakes25FramesAndGivesTheControlsBack) {
     EXPECT_FALSE(view->barControl());
 }
 
+TEST_F(KWMapScrollTest, AFingerHeldThroughAFocusGlidePinchesAfterIt) {
+    const auto view = scroll();
+    host.touchDown(kCenter);
+    view->focusOnPoint(100, 50);
+    view->enableBarControl();
+    host.advanceFrames(MapView::kFocusSteps);
+    EXPECT_TRUE(view->mapControl() && view->barControl());
+    EXPECT_EQ(view->fingers().numTouches(), 1);
+
+    host.touchDown(kCenter + Vec2{20, 0});
+    host.touchMove(kCenter + Vec2{20, 0});
+    host.touchMove(kCenter + Vec2{60, 0});
+    EXPECT_DOUBLE_EQ(map->xScale, 1.05);
+}
+
 TEST_F(KWMapScrollTest, ANewFocusEndsATourThatAlwaysMovesOn) {
     const auto view = scroll();
     const FocusCallback tour = [&](FocusResult) { view->focusOnPoint(-300, 0, tour); };

@@ -89,8 +89,7 @@ void KWMapScroll::moveGroup(Vec2 shift) {
 
 void KWMapScroll::focusOnPoint(double x, double y, FocusCallback callback) {
     if (!hasMap()) return;
-    startFocusMove(map().localToContent({x, y}), std::move(callback), FocusControls::OffAtEachStep);
-    if (isFocusMoving()) disableControls();
+    startFocusMove(map().localToContent({x, y}), std::move(callback), FocusControls::OffAtStart);
 }
 
 void KWMapScroll::focusOnItem(const Node& item, FocusCallback callback) {
@@ -127,6 +126,11 @@ void KWMapScroll::forgetTouches() {
     MapView::forgetTouches();
     overlayTouches_ = 0;
     firstTouch_.reset();
+}
+
+void KWMapScroll::forgetLiftedTouches() {
+    MapView::forgetLiftedTouches();
+    if (firstTouch_ && !stage().isTouchDown(firstTouch_->id)) dropOverlayTouch(firstTouch_->id);
 }
 
 void KWMapScroll::startMovementWithSpeed(Vec2 speed) {

@@ -79,12 +79,13 @@ void MapView::fixPosition() {
 }
 
 void MapView::enableMapControl() {
-    if (!mapControl()) mapTouches_ = hitArea_->touch.listen(*this, &MapView::touchMap);
+    if (mapControl()) return;
+    forgetLiftedTouches();
+    mapTouches_ = hitArea_->touch.listen(*this, &MapView::touchMap);
 }
 
 void MapView::disableMapControl() {
     mapTouches_.remove();
-    forgetTouches();
 }
 
 void MapView::beginTouch(const TouchEvent& event) {
@@ -105,6 +106,11 @@ std::optional<MapFingers::Flick> MapView::endTouch(const TouchEvent& event) {
 void MapView::forgetTouches() {
     fingers_.forget();
     stage().releaseFocus(*hitArea_);
+}
+
+void MapView::forgetLiftedTouches() {
+    fingers_.forgetLifted();
+    if (fingers_.numTouches() == 0) stage().releaseFocus(*hitArea_);
 }
 
 void MapView::enableBarControl() {

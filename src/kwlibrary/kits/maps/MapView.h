@@ -47,7 +47,9 @@ public:
     /// Multiplies the map's scale, within the limits, about the centre of the view.
     void zoom(double scale);
 
-    /// Whether fingers on the view move the map. Switching it off forgets those that are down.
+    /// Whether fingers on the view move the map. Switching it off only stops the view from
+    /// answering: a finger that stays down meanwhile drags or pinches again once it is back on, and
+    /// one that lifts meanwhile is forgotten then.
     bool mapControl() const { return mapTouches_.isActive(); }
     void enableMapControl();
     void disableMapControl();
@@ -92,6 +94,8 @@ protected:
     void zoomControl(const TouchEvent& event);
     std::optional<MapFingers::Flick> endTouch(const TouchEvent& event);
     virtual void forgetTouches();
+    /// Forgets the touches whose end the view did not hear.
+    virtual void forgetLiftedTouches();
 
     /// Moves the map at every frame, ever more slowly, until the listener is removed. `onSlow` is
     /// called at each frame that leaves the speed below `stopSpeed` on both axes.
@@ -104,7 +108,6 @@ protected:
     /// Glides until what now lies at a point of the screen is in the centre of the view. At its end
     /// it switches on again the controls that were on as it started.
     void startFocusMove(Vec2 contentPoint, FocusCallback callback, FocusControls controlsOff);
-    void disableControls();
 
 private:
     struct FocusGlide {
@@ -122,6 +125,7 @@ private:
     void listenToSliders();
     bool dragSlider(Node& slider, double Vec2::*axis, const TouchEvent& event);
     void focusMove();
+    void disableControls();
 
     Weak<Group> map_;
     Weak<Group> scrollGroup_;
