@@ -94,7 +94,7 @@ Size KWBigMapScroll::wholeMapSize() const {
 }
 
 void KWBigMapScroll::cleanMapScrolling() {
-    stopFocusMove(true);
+    abandonFocusMove();
     shared_.glide_.remove();
     disableMapControl();
     hitArea().removeSelf();

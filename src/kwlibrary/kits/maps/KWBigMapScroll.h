@@ -82,7 +82,8 @@ public:
     /// by `offset`.
     void insertObjectAt(const Ref<Node>& object, Vec2 point, Vec2 offset = {});
 
-    /// Removes the hit area and ends the glides. The map and the indicators stay.
+    /// Removes the hit area and ends the glides. The map and the indicators stay, and so do the
+    /// controls that a focus glide had switched off.
     void cleanMapScrolling();
 
 private:

@@ -201,6 +201,11 @@ void MapView::focusMove() {
     if (focus_ && focus_->stepsLeft == 0) stopFocusMove();
 }
 
+void MapView::abandonFocusMove() {
+    auto glide = std::exchange(focus_, std::nullopt);
+    if (glide) glide->frames.remove();
+}
+
 void MapView::stopFocusMove(bool cancelled) {
     auto glide = std::exchange(focus_, std::nullopt);
     if (!glide) return;

@@ -108,6 +108,8 @@ protected:
     /// Glides until what now lies at a point of the screen is in the centre of the view. At its end
     /// it switches on again the controls that were on as it started.
     void startFocusMove(Vec2 contentPoint, FocusCallback callback, FocusControls controlsOff);
+    /// Ends a focus glide at once, and leaves the controls as the glide left them.
+    void abandonFocusMove();
 
 private:
     struct FocusGlide {
