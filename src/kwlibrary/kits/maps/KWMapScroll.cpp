@@ -18,17 +18,12 @@ constexpr double kFadeOutTime = 500;
 constexpr double kGlideStopSpeed = 0.25;  // Units a millisecond.
 constexpr double kOverlayEdgeMargin = 5;
 
-/// As much of a shift along one axis as the borders allow. The room is how far the map reaches
-/// beyond the view on its low and on its high side; where that is a gap, a shift toward the other
-/// side snaps the map back to close it. A map that shows a gap on both sides stays where it is.
-double clampShift(double shift, double lowRoom, double highRoom) {
-    if (shift > 0 && shift >= lowRoom) {
-        shift = lowRoom;
-    } else if (shift < 0 && shift <= -highRoom) {
-        shift = -highRoom;
-    }
-    const bool widensGap = (lowRoom < 0 && shift > 0) || (highRoom < 0 && shift < 0);
-    return widensGap ? 0 : shift;
+/// Snaps a shift along one axis to the border, but never widens a gap: a map that shows one on both
+/// sides stays where it is. The rooms are those of `snapToBorder`.
+double snapWithoutWideningGap(double shift, double lowRoom, double highRoom) {
+    const double snapped = snapToBorder(shift, lowRoom, highRoom);
+    const bool widensGap = (lowRoom < 0 && snapped > 0) || (highRoom < 0 && snapped < 0);
+    return widensGap ? 0 : snapped;
 }
 
 bool isNearEdge(const Bounds& area, Vec2 point) {
@@ -83,8 +78,8 @@ void KWMapScroll::moveGroup(Vec2 shift) {
     if (!hasMap()) return;
     const Bounds shown = map().contentBounds();
     const Bounds& view = scrollBorders;
-    shiftMap({clampShift(shift.x, view.xMin - shown.xMin, shown.xMax - view.xMax),
-              clampShift(shift.y, view.yMin - shown.yMin, shown.yMax - view.yMax)});
+    shiftMap({snapWithoutWideningGap(shift.x, view.xMin - shown.xMin, shown.xMax - view.xMax),
+              snapWithoutWideningGap(shift.y, view.yMin - shown.yMin, shown.yMax - view.yMax)});
 }
 
 void KWMapScroll::focusOnPoint(double x, double y, FocusCallback callback) {

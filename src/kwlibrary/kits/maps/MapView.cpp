@@ -1,5 +1,6 @@
 #include "kwlibrary/kits/maps/MapView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kwlibrary/kits/input/TouchArea.h"
@@ -7,6 +8,11 @@
 #include "platform/time/EventLoop.h"
 
 namespace kw {
+
+double snapToBorder(double shift, double lowRoom, double highRoom) {
+    if (shift > 0) return std::min(shift, lowRoom);
+    return shift < 0 ? std::max(shift, -highRoom) : 0;
+}
 
 MapView::MapView(Group& map, const Bounds& borders, const BarParams& barParams,
                  const std::optional<MaskParams>& maskParams)

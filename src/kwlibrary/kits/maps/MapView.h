@@ -20,6 +20,11 @@ struct FocusResult {
 };
 using FocusCallback = std::function<void(const FocusResult&)>;
 
+/// Limits a shift of a map along one axis on the side that it moves to. The room is how far the map
+/// reaches beyond the view on its low and on its high side; where that is a gap, the map snaps to
+/// close it.
+double snapToBorder(double shift, double lowRoom, double highRoom);
+
 /// What `KWMapScroll` and `KWBigMapScroll` have in common: a group, the map, that is dragged and
 /// pinched within a rectangle of the screen, the view.
 ///
