@@ -32,10 +32,8 @@ void TransitionSlotsV1::cancelAllTransitions() {
 
 template <class Start>
 auto KWTransitionV1::trackedIf(bool add, Start start) {
-    if (add) return start();
-    auto before = tracked_;
     auto started = start();
-    tracked_ = std::move(before);
+    if (!add) untrack(started);
     return started;
 }
 
@@ -57,6 +55,15 @@ void KWTransitionV1::load() {
 void KWTransitionV1::track(const Transition& transition) {
     std::erase_if(tracked_, [](const Transition& earlier) { return !earlier.isActive(); });
     tracked_.push_back(transition);
+}
+
+void KWTransitionV1::untrack(const Transition& transition) {
+    std::erase(tracked_, transition);
+}
+
+void KWTransitionV1::untrack(const CrossFade& crossFade) {
+    untrack(crossFade.first);
+    untrack(crossFade.second);
 }
 
 Transition KWTransitionV1::to(Object& target, TransitionParams params, bool add) {

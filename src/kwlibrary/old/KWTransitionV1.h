@@ -62,7 +62,10 @@ public:
 private:
     void load() override;
     void track(const Transition& transition);
-    /// Runs `start`, and forgets again whatever that has added to the list.
+    void untrack(const Transition& transition);
+    void untrack(const CrossFade& crossFade);
+    /// Runs `start`, and without `add` takes what it started off the list again. Whatever else
+    /// started meanwhile, as from a listener of `transitions().started`, stays on it.
     template <class Start>
     auto trackedIf(bool add, Start start);
 

@@ -60,7 +60,7 @@ int lastCellOf(double start, double length, double cellSize) {
 
 KWGridController::KWGridController(const Def& params)
     : KWStage(stageParamsOf(params)), params_(params), dimensions_(dimensionsOf(params)) {
-    loadCoordinate(params.xInitial, params.yInitial);
+    KWGridController::loadCoordinate(params.xInitial, params.yInitial);
     KWGridController::update(std::nullopt);
 }
 
@@ -74,8 +74,9 @@ Vec2 KWGridController::positionForIndex(int column, int row) const {
 }
 
 std::optional<GridIndex> KWGridController::imageIndexForIndex(int column, int row) const {
-    const auto imageColumn = patternIndex(column, columns(), params_.loops.x);
-    const auto imageRow = patternIndex(row, rows(), params_.loops.y);
+    const PerAxis<bool> loops = getLoops();
+    const auto imageColumn = patternIndex(column, columns(), loops.x);
+    const auto imageRow = patternIndex(row, rows(), loops.y);
     if (!imageColumn || !imageRow) return std::nullopt;
     return GridIndex{*imageColumn, *imageRow};
 }
@@ -138,7 +139,8 @@ void KWGridController::bufferRing(const Boundary& inner) {
         bufferRows({inner.minCol, inner.maxCol, row, row});
     }
 
-    const bool loopsBothWays = params_.loops.x && params_.loops.y;
+    const PerAxis<bool> loops = getLoops();
+    const bool loopsBothWays = loops.x && loops.y;
     for (const int column : sideColumns) {
         for (const int row : sideRows) {
             if (loopsBothWays || (isInside(column, columns()) && isInside(row, rows()))) {

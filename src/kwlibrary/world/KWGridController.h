@@ -68,6 +68,9 @@ struct GridParams {
 
 /// Tiles a group with a repeating pattern, keeping alive only the cells near the screen. Move the
 /// group, then call `update`.
+///
+/// A subclass may replace any operation, as it may those of the stage, and the grid's own steps
+/// then go through it. The first screenful is made before that, by the grid's own operations.
 class KWGridController : public KWStage {
 public:
     /// The range of cells that the grid keeps covered.
@@ -87,29 +90,29 @@ public:
     int rows() const { return dimensions_.rows; }
     double maxWidth() const { return columns() * params_.width; }
     double maxHeight() const { return rows() * params_.height; }
-    PerAxis<bool> getLoops() const { return params_.loops; }
+    virtual PerAxis<bool> getLoops() const { return params_.loops; }
 
-    GridIndex indexForPosition(double x, double y) const;
+    virtual GridIndex indexForPosition(double x, double y) const;
     /// The centre of the cell.
-    Vec2 positionForIndex(int column, int row) const;
+    virtual Vec2 positionForIndex(int column, int row) const;
     /// The place in the pattern that a cell shows; absent beyond a pattern that does not repeat.
-    std::optional<GridIndex> imageIndexForIndex(int column, int row) const;
+    virtual std::optional<GridIndex> imageIndexForIndex(int column, int row) const;
 
     /// Replaces the buffer by the screenful whose top-left corner is at that point of the group.
-    void loadCoordinate(double x, double y);
+    virtual void loadCoordinate(double x, double y);
     /// Does nothing for a cell that is alive or shows no part of the pattern.
-    void addBufferParamsForColumnRow(int column, int row);
+    virtual void addBufferParamsForColumnRow(int column, int row);
 
-    bool getOccupiedForColumnRow(int column, int row) const;
-    void setOccupiedForColumnRow(bool isOccupied, int column, int row);
+    virtual bool getOccupiedForColumnRow(int column, int row) const;
+    virtual void setOccupiedForColumnRow(bool isOccupied, int column, int row);
 
     const std::optional<Boundary>& boundary() const { return boundary_; }
     /// Widens the boundary to that cell.
-    void addIndexToBoundary(int column, int row);
+    virtual void addIndexToBoundary(int column, int row);
     /// Makes the boundary the insert frame, widened to every live item.
-    void updateBoundary();
+    virtual void updateBoundary();
     /// Replaces the buffer by the missing cells of the boundary and of the ring around it.
-    void updateBoundaryBuffer();
+    virtual void updateBoundaryBuffer();
 
     using KWStage::update;
     /// The stage's step, after which the boundary and the buffer follow the group's new place.

@@ -51,6 +51,11 @@ public:
     void resume() const;
     void cancel() const;
 
+    /// Whether two handles are to the same transition, ended or not.
+    friend bool operator==(const Transition& a, const Transition& b) {
+        return !a.state_.owner_before(b.state_) && !b.state_.owner_before(a.state_);
+    }
+
 private:
     friend class Transitions;
     struct State;

@@ -119,7 +119,9 @@ TEST_F(KWBigMapScrollTest, FocusesOnAnItemAndCleansUp) {
 
     flick(kCenter, {50, 0}, 100);
     view->focusOnPoint(0, 0);
+    host.advanceFrames();
     view->cleanMapScrolling();
+    EXPECT_FALSE(view->barControl());
     const Vec2 resting = map->position();
     host.drag(kCenter, kCenter + Vec2{30, 0});
     EXPECT_EQ(map->position(), resting);

@@ -43,6 +43,21 @@ TEST_F(KWMapScrollTest, ADragStopsAtTheBorderAndTheSlidersFollow) {
     EXPECT_DOUBLE_EQ(view->xOffset, 390);
 }
 
+TEST_F(KWMapScrollTest, AMapThatShowsAGapSnapsToTheBorderUnlessItIsNarrowerThanTheView) {
+    const struct {
+        double width, drag, leftAfter;
+    } cases[] = {{1000, 10, 100}, {1000, -10, 140}, {100, 10, 150}, {100, -10, 150}};
+    for (const auto& [width, drag, leftAfter] : cases) {
+        map->removeSelf();
+        map = newMap({150 + width / 2, kCenter.y}, {width, 800});
+        scroll();
+        host.touchDown(kCenter);
+        host.touchMove(kCenter + Vec2{drag, 0});
+        EXPECT_DOUBLE_EQ(map->contentBounds().xMin, leftAfter) << width << " by " << drag;
+        host.touchCancel(kCenter);
+    }
+}
+
 TEST_F(KWMapScrollTest, OnlyAQuickFlickGlides) {
     scroll();
     for (const auto& [distance, time, frames] :
@@ -155,6 +170,21 @@ TEST_F(KWMapScrollTest, AFocusGlideTakes25FramesAndGivesTheControlsBack) {
     EXPECT_DOUBLE_EQ(map->contentBounds().xMax, kView.xMax);
     EXPECT_TRUE(view->mapControl());
     EXPECT_FALSE(view->barControl());
+}
+
+TEST_F(KWMapScrollTest, AFingerHeldThroughAFocusGlidePinchesAfterIt) {
+    const auto view = scroll();
+    host.touchDown(kCenter);
+    view->focusOnPoint(100, 50);
+    view->enableBarControl();
+    host.advanceFrames(MapView::kFocusSteps);
+    EXPECT_TRUE(view->mapControl() && view->barControl());
+    EXPECT_EQ(view->fingers().numTouches(), 1);
+
+    host.touchDown(kCenter + Vec2{20, 0});
+    host.touchMove(kCenter + Vec2{20, 0});
+    host.touchMove(kCenter + Vec2{60, 0});
+    EXPECT_DOUBLE_EQ(map->xScale, 1.05);
 }
 
 TEST_F(KWMapScrollTest, ANewFocusEndsATourThatAlwaysMovesOn) {

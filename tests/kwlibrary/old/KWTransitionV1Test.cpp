@@ -45,6 +45,19 @@ TEST_F(KWTransitionV1Test, CancelAllStopsWhatAnybodyStartedAfterTheLoadUnlessItW
     }
 }
 
+TEST_F(KWTransitionV1Test, KeepingATransitionOutKeepsOutThatOneAlone) {
+    patch();
+    Transition echo;
+    bool hasEchoed = false;
+    transitions().started.listen([&](const Transition&) {
+        if (!std::exchange(hasEchoed, true)) echo = start();
+    });
+    const Transition keptOut = patch().to(*node, {.y = 100}, false);
+    patch().cancelAll();
+    EXPECT_TRUE(keptOut.isActive());
+    EXPECT_FALSE(echo.isActive());
+}
+
 TEST_F(KWTransitionV1Test, ANamedSlotCancelsItsPredecessorAndUnnamedOnesTakeTheNextPosition) {
     auto& slots = patch().addTransitionControlsToTable(*node);
     const Transition first = start();

@@ -1,5 +1,6 @@
 #include "ParticlesTest.h"
 #include "kwlibrary/kits/particles/Heading.h"
+#include "platform/system/EventChannel.h"
 #include "platform/time/EventLoop.h"
 
 namespace kw::test {
@@ -166,16 +167,19 @@ TEST_F(KWParticlesTest, SlotsAreReusedFromTheLowestAndTheMarkFalls) {
 
 TEST_F(KWParticlesTest, OnlyParticlesBornWithAListenerReportTheirEnd) {
     burst({.lifeTime = 10});
-    std::vector<int> slots;
+    std::vector<int> slots, heardEverywhere;
     particles.SetEmitterListener("e", [&](const ParticleKilledEvent& event) {
         slots.push_back(event.particleIndex);
         EXPECT_EQ(event.typeName + event.emitterName, "te");
         EXPECT_EQ(particles.GetParticle(event.particleIndex)->node->x, event.x);
     });
+    globalEvents<ParticleKilledEvent>().listen(
+        [&](const ParticleKilledEvent& event) { heardEverywhere.push_back(event.particleIndex); });
     particles.StartEmitter("e", true);
     step(1);
     step(10);
     EXPECT_THAT(slots, ElementsAre(2));
+    EXPECT_THAT(heardEverywhere, ElementsAre(2));
 }
 
 TEST_F(KWParticlesTest, AListenerMayDeleteEverythingInMidUpdate) {

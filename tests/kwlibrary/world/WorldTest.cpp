@@ -171,6 +171,25 @@ TEST_F(WorldTest, AGridRepeatsItsPatternAndKeepsOnlyWhatIsNear) {
     EXPECT_FALSE(grid.getOccupiedForColumnRow(2, 2));
 }
 
+TEST_F(WorldTest, AGridGoesThroughTheOperationsThatASubclassReplaces) {
+    /// A pattern that repeats to the right only.
+    struct Wall : KWGridController {
+        using KWGridController::KWGridController;
+        std::optional<GridIndex> imageIndexForIndex(int column, int row) const override {
+            if (column < 1) return std::nullopt;
+            return KWGridController::imageIndexForIndex(column, row);
+        }
+    };
+    Wall grid({.group = group, .images = {{cell(1)}}, .width = 100, .height = 100});
+    grid.finish();
+    grid.loadCoordinate(0, 0);
+    grid.update();
+    grid.update();
+    EXPECT_EQ(grid.items().size(), 6u * 5);
+    EXPECT_EQ(markAt(grid, 0, 1), -1);
+    EXPECT_EQ(markAt(grid, 1, 0), 1);
+}
+
 TEST_F(WorldTest, AGridEndsAlongAnAxisThatDoesNotLoop) {
     KWGridController grid(
         {.group = group,

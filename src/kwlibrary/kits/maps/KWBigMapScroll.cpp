@@ -15,13 +15,6 @@ bool allows(Callback callback, Args... args) {
     return !callback || callback(args...);
 }
 
-/// Limits a shift along one axis on the side that it moves to. The room is how far the map reaches
-/// beyond the view on its low and on its high side; where that is a gap, the map snaps to close it.
-double clampShift(double shift, double lowRoom, double highRoom) {
-    if (shift > 0) return std::min(shift, lowRoom);
-    return shift < 0 ? std::max(shift, -highRoom) : 0;
-}
-
 /// Keeps the middle of something of half-size `half` within a length. Its start comes first.
 double keptWithin(double middle, double half, double length) {
     return middle < half ? half : std::min(middle, length - half);
@@ -57,7 +50,9 @@ void KWBigMapScroll::setBarsVisible(bool isShown) {
 }
 
 void KWBigMapScroll::focusOnItem(const Node& item) {
-    if (hasMap()) startFocusMove(map().localToContent(item.position()), {});
+    if (hasMap()) {
+        startFocusMove(map().localToContent(item.position()), {}, FocusControls::OffAtEachStep);
+    }
 }
 
 Vec2 KWBigMapScroll::setNewCenterPoint(Vec2 point) {
@@ -92,7 +87,7 @@ Size KWBigMapScroll::wholeMapSize() const {
 }
 
 void KWBigMapScroll::cleanMapScrolling() {
-    stopFocusMove(true);
+    abandonFocusMove();
     shared_.glide_.remove();
     disableMapControl();
     hitArea().removeSelf();
@@ -122,8 +117,8 @@ void KWBigMapScroll::moveGroup(Vec2 shift) {
     if (!allows(shared_.callbacks_.onMoving, shared_.lastMove_) || !hasMap()) return;
     const Bounds shown = map().contentBounds();
     const Bounds& view = scrollBorders;
-    shiftMap({clampShift(shift.x, view.xMin - shown.xMin, shown.xMax - view.xMax),
-              clampShift(shift.y, view.yMin - shown.yMin, shown.yMax - view.yMax)});
+    shiftMap({snapToBorder(shift.x, view.xMin - shown.xMin, shown.xMax - view.xMax),
+              snapToBorder(shift.y, view.yMin - shown.yMin, shown.yMax - view.yMax)});
 }
 
 Vec2 KWBigMapScroll::zoomedScale(double scale) const {

@@ -69,7 +69,9 @@ public:
 
     /// Glides until a point of the screen is in the centre of the view, as far as the borders
     /// allow. The controls are off meanwhile.
-    void focusOnPoint(double x, double y) { startFocusMove({x, y}, {}); }
+    void focusOnPoint(double x, double y) {
+        startFocusMove({x, y}, {}, FocusControls::OffAtEachStep);
+    }
     void focusOnItem(const Node& item);
 
     /// Centres a point at once, measured from the top-left corner of a map whose origin is its
@@ -80,7 +82,8 @@ public:
     /// by `offset`.
     void insertObjectAt(const Ref<Node>& object, Vec2 point, Vec2 offset = {});
 
-    /// Removes the hit area and ends the glides. The map and the indicators stay.
+    /// Removes the hit area and ends the glides. The map and the indicators stay, and so do the
+    /// controls that a focus glide had switched off.
     void cleanMapScrolling();
 
 private:

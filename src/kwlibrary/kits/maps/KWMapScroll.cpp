@@ -18,10 +18,12 @@ constexpr double kFadeOutTime = 500;
 constexpr double kGlideStopSpeed = 0.25;  // Units a millisecond.
 constexpr double kOverlayEdgeMargin = 5;
 
-/// As much of a shift along one axis as opens no gap. The room is how far the map reaches beyond
-/// the view on its low and on its high side; where there is a gap already, it grows no wider.
-double clampShift(double shift, double lowRoom, double highRoom) {
-    return std::clamp(shift, -std::max(highRoom, 0.0), std::max(lowRoom, 0.0));
+/// Snaps a shift along one axis to the border, but never widens a gap: a map that shows one on both
+/// sides stays where it is. The rooms are those of `snapToBorder`.
+double snapWithoutWideningGap(double shift, double lowRoom, double highRoom) {
+    const double snapped = snapToBorder(shift, lowRoom, highRoom);
+    const bool widensGap = (lowRoom < 0 && snapped > 0) || (highRoom < 0 && snapped < 0);
+    return widensGap ? 0 : snapped;
 }
 
 bool isNearEdge(const Bounds& area, Vec2 point) {
@@ -76,14 +78,13 @@ void KWMapScroll::moveGroup(Vec2 shift) {
     if (!hasMap()) return;
     const Bounds shown = map().contentBounds();
     const Bounds& view = scrollBorders;
-    shiftMap({clampShift(shift.x, view.xMin - shown.xMin, shown.xMax - view.xMax),
-              clampShift(shift.y, view.yMin - shown.yMin, shown.yMax - view.yMax)});
+    shiftMap({snapWithoutWideningGap(shift.x, view.xMin - shown.xMin, shown.xMax - view.xMax),
+              snapWithoutWideningGap(shift.y, view.yMin - shown.yMin, shown.yMax - view.yMax)});
 }
 
 void KWMapScroll::focusOnPoint(double x, double y, FocusCallback callback) {
     if (!hasMap()) return;
-    startFocusMove(map().localToContent({x, y}), std::move(callback));
-    if (isFocusMoving()) disableControls();
+    startFocusMove(map().localToContent({x, y}), std::move(callback), FocusControls::OffAtStart);
 }
 
 void KWMapScroll::focusOnItem(const Node& item, FocusCallback callback) {
@@ -120,6 +121,11 @@ void KWMapScroll::forgetTouches() {
     MapView::forgetTouches();
     overlayTouches_ = 0;
     firstTouch_.reset();
+}
+
+void KWMapScroll::forgetLiftedTouches() {
+    MapView::forgetLiftedTouches();
+    if (firstTouch_ && !stage().isTouchDown(firstTouch_->id)) dropOverlayTouch(firstTouch_->id);
 }
 
 void KWMapScroll::startMovementWithSpeed(Vec2 speed) {

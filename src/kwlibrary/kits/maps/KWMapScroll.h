@@ -78,6 +78,7 @@ private:
     void slidersDidMove() override;
     void slidersWereReplaced() override;
     void forgetTouches() override;
+    void forgetLiftedTouches() override;
 
     void liftFinger(const TouchEvent& event);
     void startMovementWithSpeed(Vec2 speed);

@@ -6,7 +6,7 @@ namespace kw {
 
 void MapFingers::begin(const TouchEvent& event) {
     // Somebody else may have taken a touch and, with it, its end.
-    std::erase_if(touches_, [](const auto& entry) { return !stage().isTouchDown(entry.first); });
+    forgetLifted();
     touches_[event.id] = event;
     lastPoint_ = event.position();
     startTime_ = event.time;
@@ -46,6 +46,11 @@ std::optional<MapFingers::Flick> MapFingers::end(const TouchEvent& event) {
     if (event.phase != TouchPhase::Ended || duration <= 0) return std::nullopt;
     return Flick{{(event.x - event.xStart) / duration, (event.y - event.yStart) / duration},
                  duration};
+}
+
+void MapFingers::forgetLifted() {
+    std::erase_if(touches_, [](const auto& entry) { return !stage().isTouchDown(entry.first); });
+    if (touches_.empty()) forget();
 }
 
 void MapFingers::forget() {

@@ -32,6 +32,8 @@ public:
     /// For an end or a cancel. Gives the flick when the last finger lifts after some time.
     std::optional<Flick> end(const TouchEvent& event);
     void forget();
+    /// Forgets the touches that are no longer down, whoever heard their end.
+    void forgetLifted();
 
 private:
     std::map<TouchId, TouchEvent> touches_;

@@ -1,5 +1,6 @@
 #include "kwlibrary/kits/maps/MapView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kwlibrary/kits/input/TouchArea.h"
@@ -7,6 +8,11 @@
 #include "platform/time/EventLoop.h"
 
 namespace kw {
+
+double snapToBorder(double shift, double lowRoom, double highRoom) {
+    if (shift > 0) return std::min(shift, lowRoom);
+    return shift < 0 ? std::max(shift, -highRoom) : 0;
+}
 
 MapView::MapView(Group& map, const Bounds& borders, const BarParams& barParams,
                  const std::optional<MaskParams>& maskParams)
@@ -79,12 +85,13 @@ void MapView::fixPosition() {
 }
 
 void MapView::enableMapControl() {
-    if (!mapControl()) mapTouches_ = hitArea_->touch.listen(*this, &MapView::touchMap);
+    if (mapControl()) return;
+    forgetLiftedTouches();
+    mapTouches_ = hitArea_->touch.listen(*this, &MapView::touchMap);
 }
 
 void MapView::disableMapControl() {
     mapTouches_.remove();
-    forgetTouches();
 }
 
 void MapView::beginTouch(const TouchEvent& event) {
@@ -105,6 +112,11 @@ std::optional<MapFingers::Flick> MapView::endTouch(const TouchEvent& event) {
 void MapView::forgetTouches() {
     fingers_.forget();
     stage().releaseFocus(*hitArea_);
+}
+
+void MapView::forgetLiftedTouches() {
+    fingers_.forgetLifted();
+    if (fingers_.numTouches() == 0) stage().releaseFocus(*hitArea_);
 }
 
 void MapView::enableBarControl() {
@@ -169,7 +181,7 @@ Listener MapView::startGlide(Vec2 speed, double stopSpeed, std::function<void()>
     return eventLoop().enterFrame.listen(*this, std::move(step));
 }
 
-void MapView::startFocusMove(Vec2 contentPoint, FocusCallback callback) {
+void MapView::startFocusMove(Vec2 contentPoint, FocusCallback callback, FocusControls controlsOff) {
     if (isRefusingFocus_) return;
     stopFocusMove(true);
     // Its callback may have started another. That is cut short too, but gets no successor: a tour
@@ -181,16 +193,23 @@ void MapView::startFocusMove(Vec2 contentPoint, FocusCallback callback) {
     focus_ = {.step = (scrollBorders.center() - contentPoint) * (1.0 / kFocusSteps),
               .hadMapControl = mapControl(),
               .hadBarControl = barControl_,
+              .controlsOff = controlsOff,
               .callback = std::move(callback),
               .frames = eventLoop().enterFrame.listen(*this, &MapView::focusMove)};
+    if (controlsOff == FocusControls::OffAtStart) disableControls();
 }
 
 void MapView::focusMove() {
-    disableControls();
+    if (focus_->controlsOff == FocusControls::OffAtEachStep) disableControls();
     --focus_->stepsLeft;
     moveGroup(focus_->step);
     // A movement callback may have ended or replaced the glide.
     if (focus_ && focus_->stepsLeft == 0) stopFocusMove();
+}
+
+void MapView::abandonFocusMove() {
+    auto glide = std::exchange(focus_, std::nullopt);
+    if (glide) glide->frames.remove();
 }
 
 void MapView::stopFocusMove(bool cancelled) {

@@ -20,6 +20,11 @@ struct FocusResult {
 };
 using FocusCallback = std::function<void(const FocusResult&)>;
 
+/// Limits a shift of a map along one axis on the side that it moves to. The room is how far the map
+/// reaches beyond the view on its low and on its high side; where that is a gap, the map snaps to
+/// close it.
+double snapToBorder(double shift, double lowRoom, double highRoom);
+
 /// What `KWMapScroll` and `KWBigMapScroll` have in common: a group, the map, that is dragged and
 /// pinched within a rectangle of the screen, the view.
 ///
@@ -47,7 +52,9 @@ public:
     /// Multiplies the map's scale, within the limits, about the centre of the view.
     void zoom(double scale);
 
-    /// Whether fingers on the view move the map. Switching it off forgets those that are down.
+    /// Whether fingers on the view move the map. Switching it off only stops the view from
+    /// answering: a finger that stays down meanwhile drags or pinches again once it is back on, and
+    /// one that lifts meanwhile is forgotten then.
     bool mapControl() const { return mapTouches_.isActive(); }
     void enableMapControl();
     void disableMapControl();
@@ -92,13 +99,22 @@ protected:
     void zoomControl(const TouchEvent& event);
     std::optional<MapFingers::Flick> endTouch(const TouchEvent& event);
     virtual void forgetTouches();
+    /// Forgets the touches whose end the view did not hear.
+    virtual void forgetLiftedTouches();
 
     /// Moves the map at every frame, ever more slowly, until the listener is removed. `onSlow` is
     /// called at each frame that leaves the speed below `stopSpeed` on both axes.
     [[nodiscard]] Listener startGlide(Vec2 speed, double stopSpeed, std::function<void()> onSlow);
-    /// Glides until what now lies at a point of the screen is in the centre of the view.
-    void startFocusMove(Vec2 contentPoint, FocusCallback callback);
-    void disableControls();
+    /// When a focus glide switches the map and bar controls off.
+    enum class FocusControls {
+        OffAtStart,     ///< Once, as it starts.
+        OffAtEachStep,  ///< At each frame, so that a control switched on meanwhile goes off again.
+    };
+    /// Glides until what now lies at a point of the screen is in the centre of the view. At its end
+    /// it switches on again the controls that were on as it started.
+    void startFocusMove(Vec2 contentPoint, FocusCallback callback, FocusControls controlsOff);
+    /// Ends a focus glide at once, and leaves the controls as the glide left them.
+    void abandonFocusMove();
 
 private:
     struct FocusGlide {
@@ -106,6 +122,7 @@ private:
         int stepsLeft = kFocusSteps;
         bool hadMapControl = false;
         bool hadBarControl = false;
+        FocusControls controlsOff = FocusControls::OffAtStart;
         FocusCallback callback;
         Listener frames;
     };
@@ -115,6 +132,7 @@ private:
     void listenToSliders();
     bool dragSlider(Node& slider, double Vec2::*axis, const TouchEvent& event);
     void focusMove();
+    void disableControls();
 
     Weak<Group> map_;
     Weak<Group> scrollGroup_;

@@ -2,6 +2,7 @@
 #include "kwlibrary/kits/particles/KWParticles.h"
 
 #include "kwlibrary/core/KWConfig.h"
+#include "platform/system/EventChannel.h"
 #include "platform/system/Viewport.h"
 #include "platform/time/EventLoop.h"
 
@@ -110,16 +111,18 @@ void KWParticles::stepParticles(const ParticleStep& step) {
 
 void KWParticles::reportEnd(const Particle& particle, int slot) {
     const Node& node = *particle.node;
-    particleKilled.emitGuarded({.x = node.x,
-                                .y = node.y,
-                                .rotation = node.rotation,
-                                .alpha = node.alpha,
-                                .scale = node.xScale,
-                                .xSpeed = particle.speed.x,
-                                .ySpeed = particle.speed.y,
-                                .typeName = particle.typeName(),
-                                .particleIndex = slot,
-                                .emitterName = particle.emitterName});
+    const ParticleKilledEvent event = {.x = node.x,
+                                       .y = node.y,
+                                       .rotation = node.rotation,
+                                       .alpha = node.alpha,
+                                       .scale = node.xScale,
+                                       .xSpeed = particle.speed.x,
+                                       .ySpeed = particle.speed.y,
+                                       .typeName = particle.typeName(),
+                                       .particleIndex = slot,
+                                       .emitterName = particle.emitterName};
+    particleKilled.emitGuarded(event);
+    globalEvents<ParticleKilledEvent>().emitGuarded(event);
 }
 
 void KWParticles::DeleteParticle(int index) {

@@ -52,8 +52,8 @@ public:
     double timeScale = 1;
     Color gFXFieldColor = {0, 1, 1};  ///< For the markers of new fields.
 
-    /// Tells of the end of every particle whose emitter had a listener at its birth. One that is
-    /// deleted ends without a word.
+    /// Tells of the end of every particle whose emitter had a listener at its birth, and then tells
+    /// `globalEvents` too. One that is deleted ends without a word.
     Signal<const ParticleKilledEvent&> particleKilled;
 
     void EnableDebug(bool state) { debug = state; }
