@@ -20,7 +20,8 @@ NEXT_LEVEL = (1002, 150)
 
 
 def pole(number, count):
-    return round(68 + (number - 1) * (WIDTH - 34) / count), HEIGHT - 140
+    """The row of poles stands in the middle of the window."""
+    return round(WIDTH / 2 + (number - (count + 1) / 2) * (WIDTH - 34) / count), HEIGHT - 140
 
 
 def stars_shown(desktop, level):

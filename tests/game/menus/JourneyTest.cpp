@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "MenuTest.h"
+#include "game/GeneralStylesheet.h"
 #include "game/Screens/ContentGameOver/ContentGameOver.h"
 #include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentLevelSelection/ContentLevelSelection.h"
@@ -10,6 +11,7 @@
 #include "kwlibrary/KWContents/KWContentFeedback/KWContentFeedback.h"
 #include "kwlibrary/commerce/KWCredits.h"
 #include "kwlibrary/core/KWImageSheets.h"
+#include "kwlibrary/ui/KWStyle.h"
 #include "platform/base/Format.h"
 #include "support/kwlibrary/RecordingAnalytics.h"
 
@@ -118,6 +120,15 @@ TEST_F(Journey, ThePauseScreenResumesRestartsAndLeaves) {
 
     pressBackKey();
     EXPECT_THAT(texts(), ElementsAre("2-7", "Paused"));
+    const double headerHeight = KWStyle::getImageSize(GeneralStylesheet::Header()).value().height;
+    int bands = 0;
+    for (const auto& child : top().children()) {
+        if (const auto* band = dynamic_cast<const Group*>(child.get())) {
+            ++bands;
+            EXPECT_DOUBLE_EQ(band->children().front()->contentBounds().height(), headerHeight);
+        }
+    }
+    EXPECT_EQ(bands, 2) << "each with the header at its own height";
     host.pressKey("back");
     host.advance(100);
     pressBackKey();

@@ -21,6 +21,21 @@ protected:
         return KWAudio::shared().stopSound(serviceConfig<KWAudioConfig>()->sound(key)).count > 0;
     }
 
+    /// Where each node of the stage comes in the drawing, from the bottom.
+    static std::vector<const Node*> drawingOrder() {
+        std::vector<const Node*> order;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            order.push_back(&node);
+            if (const auto* group = dynamic_cast<const Group*>(&node)) {
+                for (const auto& child : group->children()) {
+                    visit(*child);
+                }
+            }
+        };
+        visit(stage().root());
+        return order;
+    }
+
     /// Every disc of all three pictures lies in its slot, and the pictures agree.
     void expectBoardAtRest() {
         for (int index = 1; index <= board().columnCount(); ++index) {
@@ -86,6 +101,29 @@ TEST_F(MovesTest, TheOrderedRunFollowsTheFingerWithItsLightAndSounds) {
     EXPECT_EQ(piles(), pilesOf({{23}, {13, 21}, {22}, {12, 11}}));
 }
 
+TEST_F(MovesTest, TheLiftedRunAndItsReflectionAreDrawnAboveEverything) {
+    openLevel(levelOf({{23, 12, 11}, {13, 21}, {22}, {}}));
+    std::vector<const Node*> lifted;
+    for (const CardGroup* stack : board().column(1).layers().all()) {
+        lifted.push_back(stack->cards().back().get());
+    }
+    host.touchDown(pole(1));
+    host.advance(kGlideTime);
+
+    const Node* hudTop = &playScreen().hud();
+    while (const auto* group = dynamic_cast<const Group*>(hudTop)) {
+        if (group->children().empty()) break;
+        hudTop = group->children().back().get();
+    }
+    const auto order = drawingOrder();
+    const auto place = [&](const Node* node) {
+        return std::ranges::find(order, node) - order.begin();
+    };
+    for (const Node* card : lifted) {
+        EXPECT_GT(place(card), place(hudTop));
+    }
+}
+
 TEST_F(MovesTest, UndoTakesBackOneMoveAtATimeEvenInMidAir) {
     openLevel(1, 1);
     const std::vector<Move> solution = playScreen().level().solution;
@@ -122,6 +160,22 @@ TEST_F(MovesTest, AFinishedPoleGlowsFromTheLandingUntilItIsDisturbed) {
     EXPECT_FALSE(board().column(1).isGlowing()) << "in order, but not a whole suit";
 }
 
+TEST_F(MovesTest, AGlowInMidFadeIsWholeOnceTheScreenStops) {
+    openLevel(levelOf({{13, 12}, {22, 11}, {21, 23}, {}}));
+    dragMove({2, 1});
+    for (int frame = 0; frame < 60 && !board().column(1).isGlowing(); ++frame) {
+        host.advanceFrames();
+    }
+    ASSERT_TRUE(board().column(1).isGlowing());
+    const Ref<const Node> glow = refTo(*board().column(1).glowStack());
+    host.advance(100);
+    EXPECT_GT(glow->alpha, 0);
+    EXPECT_LT(glow->alpha, 1);
+
+    post(kGameNotifications.exit);
+    EXPECT_EQ(glow->alpha, 1);
+}
+
 TEST_F(MovesTest, ACancelledTouchLeavesTheRunInSightForTheNextOne) {
     openLevel(levelOf({{12, 21}, {22, 11}, {}, {}}));
     const Ref<Card> lifted = board().column(1).layers().front->cards().back();
@@ -151,7 +205,7 @@ TEST_F(MovesTest, ManyPolesShrinkTheDiscsAndAllStayOnTheScreen) {
         const CardGroup& last = *board().column(board().columnCount()).layers().front;
         EXPECT_EQ(last.cards().front()->xScale, scale);
         EXPECT_EQ(last.cards()[1]->y, -16 * scale);
-        EXPECT_EQ(pole(1).x, screenLeft() + 34);
+        EXPECT_DOUBLE_EQ(pole(1).x - screenLeft(), screenRight() - last.x) << "in the middle";
         EXPECT_LT(last.x + 28 * scale, screenRight());
     }
 }

@@ -3,6 +3,7 @@
 #include "kwlibrary/core/KWTouchLocker.h"
 #include "platform/base/Json.h"
 #include "platform/scene/Stage.h"
+#include "support/platform/Screenshot.h"
 
 namespace kw::test {
 namespace {
@@ -65,6 +66,21 @@ TEST_F(FeedbackPromptTest, TheLastStarTouchedCountsAndItsActionWaitsForThePrompt
     EXPECT_EQ(KWTouchLocker::touchLock(*stack), nullptr);
     EXPECT_EQ(alerts().count(), 1);
     EXPECT_EQ(shownAlert().title, "Help us Improve!");
+}
+
+TEST_F(FeedbackPromptTest, TheTitleKeepsClearOfTheEdgesOfItsBox) {
+    open();
+    host.advance(kOpeningTime);
+    const Bounds box = prompt->box().contentBounds();
+    const Bounds title = prompt->title().contentBounds();
+    const Screenshot shot = takeScreenshot();
+    // Within the box's own rim, which is no ink.
+    const double rim = 4;
+    const auto ink = shot.inkBounds({box.xMin + rim, title.yMin, box.xMax - rim, title.yMax},
+                                    shot.colorAt({box.center().x, title.yMax + 1}));
+    ASSERT_TRUE(ink);
+    EXPECT_GE(ink->xMin - box.xMin, 12);
+    EXPECT_GE(box.xMax - ink->xMax, 12);
 }
 
 TEST_F(FeedbackPromptTest, TheBackKeyIsLaterEvenWhileAFingerHoldsVote) {

@@ -41,7 +41,6 @@ Board::Board(const Deal& deal) : layout_(deal), numberCount_(deal.numberCount())
     const auto glows = add<Group>();
     addColumnHighlight();
     solutionArrow_ = add<SolutionArrow>();
-    floor_ = add<Group>();
     for (const Pile& pile : deal.configuration) {
         Column& added =
             *columns_.emplace_back(add<Column>(columnCount() + 1, pile, layout_, *glows));

@@ -40,9 +40,6 @@ public:
     const Node& selectColumnOverlay() const { return *selectColumnOverlay_; }
     const Node& solutionArrow() const { return *solutionArrow_; }
 
-    /// For reflections that belong to no pole. They fade into the floor like the others.
-    Group& floor() const { return *floor_; }
-
     /// Freezes the gliding discs and the arrow where they are, or lets them go on.
     void setPaused(bool isPaused);
 
@@ -56,7 +53,6 @@ private:
     std::vector<Ref<Column>> columns_;
     Ref<Group> selectColumnOverlay_;
     Ref<SolutionArrow> solutionArrow_;
-    Ref<Group> floor_;
 };
 
 /// Whether the rules let a run that was lifted from `origin` move to `destination`.

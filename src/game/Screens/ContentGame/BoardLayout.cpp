@@ -9,7 +9,6 @@ namespace {
 
 /// Units of the screen's width that the poles do not share out.
 constexpr double kSpareWidth = 17;
-constexpr double kFirstColumnX = 34;
 /// The share of the room's picture that lies in front of the poles.
 constexpr double kFloorShare = 0.18;
 
@@ -35,7 +34,8 @@ double floorDepth() {
 }  // namespace
 
 BoardLayout::BoardLayout(const Deal& deal)
-    : spacing((screenWidth() - kSpareWidth) / static_cast<double>(deal.configuration.size())),
+    : columnCount(static_cast<int>(deal.configuration.size())),
+      spacing((screenWidth() - kSpareWidth) / columnCount),
       baseY(screenBottom() - floorDepth()),
       cardScale(getCardScale(deal)),
       poleYScale(cardScale) {
@@ -48,7 +48,7 @@ BoardLayout::BoardLayout(const Deal& deal)
 }
 
 double BoardLayout::columnX(int index) const {
-    return screenLeft() + kFirstColumnX + (index - 1) * spacing;
+    return centerX() + (index - (columnCount + 1) / 2.0) * spacing;
 }
 
 }  // namespace kw::game

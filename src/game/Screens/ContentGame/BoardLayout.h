@@ -10,8 +10,10 @@ namespace kw::game {
 struct BoardLayout {
     explicit BoardLayout(const Deal& deal);
 
+    /// Where pole `index`, counted from 1, stands. The row keeps as much room on either side.
     double columnX(int index) const;
 
+    int columnCount;
     /// From one pole to the next.
     double spacing;
     /// The height at which a pole's bottom disc lies.

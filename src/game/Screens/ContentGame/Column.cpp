@@ -3,7 +3,6 @@
 #include "game/Screens/ContentGame/ContentGameStylesheet.h"
 #include "platform/base/Format.h"
 #include "platform/scene/Shapes.h"
-#include "platform/scene/Transition.h"
 
 namespace kw::game {
 
@@ -48,7 +47,7 @@ double Column::rightBound() const {
     return foot().x + layers_.front->contentWidth() / 2;
 }
 
-void Column::insertGlowStack() {
+void Column::insertGlowStack(TransitionControls& owner) {
     if (isEmpty() || isGlowing()) return;
     const std::string_view color = getColorBySuit(pile().front().suit)->nameColor;
     const auto glow = ContentGameStylesheet::newImage(concat(color, layout_.glowSuffix));
@@ -57,7 +56,11 @@ void Column::insertGlowStack() {
     glow->setScale(layout_.cardScale);
     glow->alpha = 0;
     glowStack_ = glowLayer_->insert(glow);
-    transitions().to(*glow, {.time = kGlowFadeTime, .alpha = 1});
+    const auto brighten = [shown = Weak<Node>(glow)] {
+        if (shown) shown->alpha = 1;
+    };
+    owner.transitionTo(
+        *glow, {.time = kGlowFadeTime, .alpha = 1, .onComplete = brighten, .onCancel = brighten});
 }
 
 void Column::removeGlowStack() {

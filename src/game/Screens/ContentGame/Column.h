@@ -2,6 +2,7 @@
 
 #include "game/Screens/ContentGame/BoardLayout.h"
 #include "game/Screens/ContentGame/CardLayers.h"
+#include "kwlibrary/core/KWTransition.h"
 
 namespace kw::game {
 
@@ -28,10 +29,13 @@ public:
     /// A finger has come down on the pole's area.
     Signal<> pressed;
 
-    /// Fades in the light of a finished pole. Nothing happens if the pole is empty or has it.
-    void insertGlowStack();
+    /// Fades in the light of a finished pole through a slot of `owner`, so that the fade pauses
+    /// and ends with it; an end by any means leaves the light at full strength. Nothing happens if
+    /// the pole is empty or has it.
+    void insertGlowStack(TransitionControls& owner);
     void removeGlowStack();
     bool isGlowing() const { return static_cast<bool>(glowStack_); }
+    const Node* glowStack() const { return glowStack_.get(); }
 
 private:
     Ref<CardGroup> addStack(CardType type, const Pile& pile, double offsetY);

@@ -142,7 +142,7 @@ void ContentGame::beginPlay() {
 void ContentGame::listenToBoard() {
     const auto glow = [this](const Notification& notification) {
         if (const auto index = notification.payload().integer()) {
-            board_->column(*index).insertGlowStack();
+            board_->column(*index).insertGlowStack(*this);
         }
     };
     playListeners_.removeAll();

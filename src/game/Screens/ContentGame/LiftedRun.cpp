@@ -10,7 +10,7 @@ LiftedRun::LiftedRun(Board& board, Column& origin)
     : origin_(origin),
       layers_{.back = add<MovingCardGroup>(board.cardScale()),
               .front = add<MovingCardGroup>(board.cardScale()),
-              .reflex = board.floor().add<MovingCardGroup>(board.cardScale())} {
+              .reflex = add<MovingCardGroup>(board.cardScale())} {
     const CardLayers& pole = origin.layers();
     layers_.back->y = kMovementPosition();
     layers_.front->y = kMovementPosition();
@@ -33,10 +33,6 @@ void LiftedRun::moveTo(double fingerX) {
 void LiftedRun::dropOn(const Column& column, const std::function<void()>& onLanded) {
     layers_.moveRunTo(column.layers(), layers_.front->cardCount(), true, onLanded);
     removeSelf();
-}
-
-void LiftedRun::onRemove() {
-    layers_.reflex->removeSelf();
 }
 
 }  // namespace kw::game

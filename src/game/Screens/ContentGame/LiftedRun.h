@@ -7,7 +7,8 @@
 namespace kw::game {
 
 /// The discs in the player's hand, from the touch that lifts them to their drop. For that long it
-/// gets every touch on the stage. It lies at the origin, above the board and the head-up display.
+/// gets every touch on the stage. It lies at the origin, above the board and the head-up display,
+/// and so does the run's reflection, which goes wherever the run goes.
 class LiftedRun : public Group {
 public:
     /// Takes the top ordered run off `origin`.
@@ -22,8 +23,6 @@ public:
     void dropOn(const Column& column, const std::function<void()>& onLanded);
 
 private:
-    void onRemove() override;
-
     Column& origin_;
     CardLayers layers_;
 };

@@ -18,9 +18,6 @@ constexpr double kSlideTime = 400;
 constexpr double kLeftBandAboveCenter = 130;
 constexpr double kLevelMargin = 20;
 
-/// Makes the band high enough for buttons to stand within it.
-constexpr double kRightBandStretch = 1.55;
-
 // The right band is measured from its right end, so these reach to the left.
 constexpr double kMenuBeyondCenter = 195;
 constexpr double kBestShortOfCenter = 35;
@@ -60,7 +57,7 @@ void ContentPause::addLeftBand(const Params& params) {
 
 void ContentPause::addRightBand(const Params& params) {
     rightGroup_ = add<Group>();
-    rightGroup_->insert(newBand(-1))->yScale = kRightBandStretch;
+    rightGroup_->insert(newBand(-1));
 
     const double menuX = -(centerX() + kMenuBeyondCenter);
     rightGroup_->insert(KWStyle::newButton({.id = "btMenu",

@@ -21,6 +21,9 @@ constexpr double kShrinkTime = 150;
 
 constexpr double kHiddenScale = 0.001;
 constexpr double kTitleWidth = 240;
+/// The title's field is nearly as wide as the box, so its lines keep this far inside the field to
+/// stay clear of the box's rounded edge.
+constexpr double kTitleInset = 12;
 constexpr std::string_view kHitAction = "Feedback";
 
 void post(std::string_view name, const std::vector<Value>& values = {}) {
@@ -66,11 +69,11 @@ KWContentFeedback::KWContentFeedback(KWContentStack& contentStack, Params params
     box_ = add<Group>();
     box_->setPosition(centerX(), centerY());
     box_->insert(KWStyle::newImage(sheet.atlas.image("box_rating")));
-    box_->insert(KWStyle::newText({.label = params.title.value_or(defaults.title),
-                                   .style = sheet.text.Title,
-                                   .width = kTitleWidth,
-                                   .align = TextAlign::Center}))
-        ->setPosition(sheet.positions.Title);
+    title_ = box_->insert(KWStyle::newText({.label = params.title.value_or(defaults.title),
+                                            .style = sheet.text.Title,
+                                            .width = kTitleWidth - 2 * kTitleInset,
+                                            .align = TextAlign::Center}));
+    title_->setPosition(sheet.positions.Title);
     addStars(sheet);
     addButtons(sheet);
 

@@ -38,6 +38,9 @@ public:
 
     void finish(std::function<void()> callback = {}) override;
 
+    /// The box and all that it holds.
+    const Group& box() const { return *box_; }
+    const Label& title() const { return *title_; }
     const std::vector<Ref<StateImage>>& starImages() const { return starImages_; }
     const Label& starsText() const { return *starsText_; }
     const Button& laterButton() const { return *laterButton_; }
@@ -56,6 +59,7 @@ private:
     int selectedIndex_ = 0;
 
     Ref<Group> box_;
+    Ref<Label> title_;
     std::vector<Ref<StateImage>> starImages_;
     Ref<Label> starsText_;
     Ref<Button> laterButton_;
