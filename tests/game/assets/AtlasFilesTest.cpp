@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/base/Format.h"
 #include "platform/base/Json.h"
@@ -83,15 +84,67 @@ bool showsAnything(const Pixels& image, const Box& box) {
     return false;
 }
 
+/// The share of light that an sRGB colour gives off, from 0 for black to 1 for white.
 double luminance(Rgba pixel) {
-    const auto linear = [](double byte) { return std::pow((byte / 255 + 0.055) / 1.055, 2.4); };
+    const auto linear = [](double byte) {
+        const double encoded = byte / 255;
+        return encoded <= 0.04045 ? encoded / 12.92 : std::pow((encoded + 0.055) / 1.055, 2.4);
+    };
     return 0.2126 * linear(pixel.r) + 0.7152 * linear(pixel.g) + 0.0722 * linear(pixel.b);
+}
+
+/// The CIELAB lightness L* of an sRGB colour under D65, from 0 for black to 100 for white.
+double lightness(Rgba pixel) {
+    const double share = luminance(pixel);
+    return share > 216.0 / 24389 ? 116 * std::cbrt(share) - 16 : share * 24389 / 27;
+}
+
+double median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
 }
 
 double contrast(Rgba one, Rgba other) {
     const double ratio = (luminance(one) + 0.05) / (luminance(other) + 0.05);
     return std::max(ratio, 1 / ratio);
 }
+
+/// Darkest first, as the docs order them.
+constexpr const char* kSuits[] = {"black", "brown", "purple", "red",
+                                  "blue",  "green", "yellow", "white"};
+constexpr int kLargestNumber = 7;
+
+/// The front half of a disc, as a frame of the game atlas drawn `scale` pixels to the unit.
+struct DiscPicture {
+    const Pixels& pixels;
+    Box box;
+    int scale;
+
+    /// Units to the right of the middle of the frame, where the pole stands.
+    double unitsAcross(int x) const { return (x + 0.5 - (box.left + box.right) / 2.0) / scale; }
+
+    /// The lightness of its face: the median over the bare glaze that the front of its rim shows
+    /// between the numeral and the emblem on either side, in a band from the middle of the frame
+    /// to 5 units below it, clear of the highlight above. Each size keeps its bare strips this
+    /// many units either side of the middle.
+    double faceLightness(int number) const {
+        struct Strip {
+            double from, to;
+        };
+        constexpr Strip kBareRim[kLargestNumber] = {{2.2, 3.8}, {4.2, 4.5}, {4.2, 5.3}, {4.2, 5.8},
+                                                    {4.2, 6.8}, {4.2, 7.8}, {4.2, 8.8}};
+        const auto [from, to] = kBareRim[number - 1];
+        std::vector<double> face;
+        for (int y = box.top + 16 * scale; y < box.top + 21 * scale; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                const double across = std::abs(unitsAcross(x));
+                if (across >= from && across <= to) face.push_back(lightness(pixels.at(x, y)));
+            }
+        }
+        return median(face);
+    }
+};
 
 class AtlasFilesTest : public EngineTest {
 protected:
@@ -216,6 +269,65 @@ TEST_F(AtlasFilesTest, TheContentScaleChoosesTheImage) {
         const auto sheet = ImageSheet::load(concat(kGeneral, ".png"), {});
         ASSERT_TRUE(sheet);
         EXPECT_EQ(sheet->file(), concat(kGeneral, suffix, ".png"));
+    }
+}
+
+TEST_F(AtlasFilesTest, EachSuitIsClearlyLighterThanTheOneBeforeOnEveryDiscAndScale) {
+    // Apart by this much, two greys can be told from each other at a glance.
+    constexpr double kApart = 8;
+    for (const auto& [suffix, scale] : kVariants) {
+        const std::string stem = concat(kGame, suffix);
+        const Value sheet = descriptor(stem);
+        const Pixels pixels = image(stem);
+        for (int number = 1; number <= kLargestNumber; ++number) {
+            std::optional<double> darker;
+            for (const char* suit : kSuits) {
+                const std::string name = format("%spiece_%.2d_front", suit, number - 1);
+                const DiscPicture disc{pixels, Box(sheet["frames"][frameNumber(sheet, name)]),
+                                       scale};
+                const double face = disc.faceLightness(number);
+                if (darker) {
+                    EXPECT_GE(face - *darker, kApart) << stem << ": " << name;
+                }
+                darker = face;
+            }
+        }
+    }
+}
+
+TEST_F(AtlasFilesTest, TheSmallestDiscsEmblemsAreNinePixelsTallAtDoubleScale) {
+    constexpr int kScale = 2;
+    constexpr int kShortest = 9;
+    const std::string stem = concat(kGame, "-ipad");
+    const Value sheet = descriptor(stem);
+    const Pixels pixels = image(stem);
+    for (const char* suit : kSuits) {
+        const std::string name = format("%spiece_00_front", suit);
+        const DiscPicture disc{pixels, Box(sheet["frames"][frameNumber(sheet, name)]), kScale};
+        const double face = disc.faceLightness(1);
+
+        // The emblem on the lit side lies left of the numeral, between 13.5 and 22 units down,
+        // below the highlight. It reaches as far as its ink shows at three quarters of its
+        // strength; the softer edges of its dent do not count.
+        std::vector<std::pair<int, double>> away;  // A row, and how far a pixel is from the face.
+        for (int y = disc.box.top + 27 * kScale / 2; y < disc.box.top + 22 * kScale; ++y) {
+            for (int x = disc.box.left; disc.unitsAcross(x) < -4; ++x) {
+                if (pixels.at(x, y).a < 255) continue;
+                away.emplace_back(y, std::abs(lightness(pixels.at(x, y)) - face));
+            }
+        }
+        double strongest = 0;
+        for (const auto& [row, distance] : away) {
+            strongest = std::max(strongest, distance);
+        }
+        int top = disc.box.bottom;
+        int bottom = disc.box.top;
+        for (const auto& [row, distance] : away) {
+            if (distance < 0.75 * strongest) continue;
+            top = std::min(top, row);
+            bottom = std::max(bottom, row);
+        }
+        EXPECT_GE(bottom - top + 1, kShortest) << name;
     }
 }
 

@@ -24,10 +24,12 @@ Path numeral(const Disc& disc) {
     return Path::text(std::to_string(disc.number), kNumeralHeight).scaled(1.12, 1);
 }
 
-/// One on either side of the numeral, before they are wrapped around the rim.
+/// One on either side of the numeral, before they are wrapped around the rim. Even on the smallest
+/// disc the shortest of them, the square and the pearl, stand 5 units tall, ten pixels at double
+/// scale, so that they read at a glance; there they sit a little further out, clear of the numeral.
 Path emblems(const Disc& disc) {
-    const double offset = 7.6 + 1.0 * (disc.number - 1);
-    const double size = std::min(2.9 + 0.3 * (disc.number - 1), 3.7);
+    const double offset = std::max(8.0, 7.6 + 1.0 * (disc.number - 1));
+    const double size = std::clamp(2.9 + 0.3 * (disc.number - 1), 3.2, 3.7);
     const Path emblem = disc.suit.emblem();
     return emblem.at({-offset, 0}, size) + emblem.at({offset, 0}, size);
 }
