@@ -32,6 +32,9 @@ Value read(std::string_view fileName = kDefaultFileName, Directory directory = D
 /// Replaces the file so that it is always wholly old or wholly new: the text is written beside it,
 /// flushed, read back and renamed, in up to three attempts. Tells whether the file now holds
 /// `table`. The disk is spared when it already did.
+///
+/// A file of player data that `loadPlayerData` could not use in this run is saved as it says
+/// there, to its stand-in or not at all.
 bool write(const Value& table, std::string_view fileName = kDefaultFileName,
            Directory directory = Directory::Documents);
 
