@@ -5,6 +5,7 @@
 
 #include "kwlibrary/core/Diagnostics.h"
 #include "kwlibrary/core/ErrorHits.h"
+#include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWRequire.h"
 #include "platform/base/Json.h"
 
@@ -38,7 +39,10 @@ private:
         Uniting,    ///< The stand-in has been taken in, and goes with the first save.
     };
 
+    void refuse(std::string_view fileName);
+
     std::map<std::string, Saving, std::less<>> troubled_;
+    bool hasToldOfRefusal_ = false;
 };
 
 class State : public Service<State> {
@@ -185,13 +189,22 @@ std::optional<bool> PlayerFiles::save(const Value& table, std::string_view fileN
     if (trouble == troubled_.end()) return std::nullopt;
     switch (trouble->second) {
         case Saving::ToStandIn: return store(table, standInOf(fileName), Directory::Documents);
-        case Saving::Refused: return false;
+        case Saving::Refused: refuse(fileName); return false;
         case Saving::Uniting: break;
     }
     if (!store(table, fileName, Directory::Documents)) return false;
     // Until the stand-in is gone, a later launch would unite it with the file once more.
     if (!files().remove(standInOf(fileName), Directory::Documents)) troubled_.erase(trouble);
     return true;
+}
+
+void PlayerFiles::refuse(std::string_view fileName) {
+    sendHit(format("Failed to save '%s': neither it nor its stand-in can be read.", fileName));
+    if (std::exchange(hasToldOfRefusal_, true)) return;
+    if (const auto* config = serviceConfig<KWTableToFileConfig>();
+        config && config->onSavesRefused) {
+        config->onSavesRefused();
+    }
 }
 
 }  // namespace
