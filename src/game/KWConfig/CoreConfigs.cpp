@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/Constants.h"
+#include "platform/native/Alerts.h"
 
 namespace kw::game {
 
@@ -47,6 +48,15 @@ KWSettingsConfig settingsConfig() {
 
 KWVersionConfig versionConfig() {
     return {.version = 1};
+}
+
+KWTableToFileConfig tableToFileConfig() {
+    return {.onSavesRefused = [] {
+        alerts().show({.title = "Oops!",
+                       .message = "Your progress cannot be kept on this computer until its "
+                                  "documents folder can be read.",
+                       .buttons = {"OK"}});
+    }};
 }
 
 KWFBConfig socialNetworkConfig() {

@@ -3,6 +3,7 @@
 #include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWFBConfig.h"
 #include "kwlibrary/core/KWSettingsFile.h"
+#include "kwlibrary/core/KWTableToFile.h"
 #include "kwlibrary/core/KWVersion.h"
 
 namespace kw::game {
@@ -12,6 +13,7 @@ namespace kw::game {
 KWConfig gameConfig();
 KWSettingsConfig settingsConfig();
 KWVersionConfig versionConfig();
+KWTableToFileConfig tableToFileConfig();
 KWFBConfig socialNetworkConfig();
 
 }  // namespace kw::game

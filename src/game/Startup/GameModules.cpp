@@ -49,6 +49,7 @@ void defineConfigurations() {
     defineServiceConfig(remoteProductsConfig);
     defineServiceConfig(settingsConfig);
     defineServiceConfig(socialNetworkConfig);
+    defineServiceConfig(tableToFileConfig);
     defineServiceConfig(tagsManagerConfig);
     defineServiceConfig(tweetIntentConfig);
     defineServiceConfig(versionConfig);

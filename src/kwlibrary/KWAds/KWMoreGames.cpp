@@ -2,6 +2,7 @@
 
 #include "kwlibrary/KWAds/AdViews.h"
 #include "kwlibrary/KWAds/KWAds.h"
+#include "kwlibrary/KWInteraction/RequestAlert.h"
 #include "kwlibrary/core/KWBackKeyListeners.h"
 #include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWNotification.h"
@@ -101,7 +102,16 @@ void KWMoreGames::open(std::optional<std::string> url) {
     KWAnalytics::shared().sendEventHit("KW-General", "Opened More Games");
 
     if (KWAds::shared().hasMoreGamesNetwork()) return KWAds::shared().showMoreGames();
-    showPage(concat(url.value_or(config_.url), KWStore().amazon ? "&store=amz" : ""));
+    const std::string address = url.value_or(config_.url);
+    if (address.empty()) {
+        // Without an address there is no page to show, whatever the connection.
+        ErrorAlert{.title = "More Games Alert",
+                   .message = "More Games is unavailable at the moment."}
+            .show();
+        KWNotification::shared().notify(kMoreGamesClosedNotification);
+        return;
+    }
+    showPage(concat(address, KWStore().amazon ? "&store=amz" : ""));
 }
 
 void KWMoreGames::showPage(const std::string& url) {

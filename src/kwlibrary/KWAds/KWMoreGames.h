@@ -31,7 +31,8 @@ class KWMoreGames : public Service<KWMoreGames> {
 public:
     static constexpr std::string_view kModulePath = "kwlibrary.KWMoreGames";
 
-    /// Without `url` the page shows the configured address.
+    /// Without `url` the page shows the configured address. With no address at all the player is
+    /// told that the page is unavailable, and it closes at once.
     void open(std::optional<std::string> url = {});
 
 private:

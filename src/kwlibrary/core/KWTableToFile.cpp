@@ -5,9 +5,13 @@
 
 #include "kwlibrary/core/Diagnostics.h"
 #include "kwlibrary/core/ErrorHits.h"
+#include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWRequire.h"
 #include "platform/base/Json.h"
 
+// Two protocols meet in `write`. Any file is read and replaced whole through a temporary copy
+// beside it. A file of player data is also loaded once a launch by `loadPlayerData`, and when that
+// finds it unusable, `PlayerFiles` keeps, until the next launch, where its saves must go instead.
 namespace kw::KWTableToFile {
 
 namespace {
@@ -16,11 +20,29 @@ constexpr std::string_view kName = "KWTableToFile";
 constexpr int kWriteAttempts = 3;
 constexpr int kReadAttempts = 3;
 
-/// How a file of player data is saved when its loading met with trouble.
-enum class Saving {
-    ToStandIn,  ///< The file holds data that this run has not seen.
-    Refused,    ///< So does its stand-in.
-    Uniting,    ///< The stand-in has been taken in, and goes with the first save.
+/// Where the saves go of each file of player data whose loading met with trouble. A file that
+/// is not listed is saved in place, like any other.
+class PlayerFiles {
+public:
+    /// Takes in what loading found of the file and of its stand-in: for each a table, nothing
+    /// when its name is free, or absent when it must be left alone.
+    void noteLoading(std::string_view fileName, const std::optional<Value>& live,
+                     const std::optional<Value>& standIn);
+    /// Saves a listed file as its trouble requires, and tells whether that worked; absent for a
+    /// file that is not listed.
+    std::optional<bool> save(const Value& table, std::string_view fileName);
+
+private:
+    enum class Saving {
+        ToStandIn,  ///< The file holds data that this run has not seen.
+        Refused,    ///< So does its stand-in.
+        Uniting,    ///< The stand-in has been taken in, and goes with the first save.
+    };
+
+    void refuse(std::string_view fileName);
+
+    std::map<std::string, Saving, std::less<>> troubled_;
+    bool hasToldOfRefusal_ = false;
 };
 
 class State : public Service<State> {
@@ -28,7 +50,7 @@ public:
     static constexpr std::string_view kModulePath = KWTableToFile::kModulePath;
 
     Weak<Module> analytics;
-    std::map<std::string, Saving, std::less<>> troubledFiles;
+    PlayerFiles playerFiles;
 
 private:
     void load() override { analytics = require(kAnalyticsModulePath); }
@@ -44,6 +66,8 @@ void sendHit(std::string_view pattern, std::string_view fileName, const FileErro
     sendHit(format(concat(pattern, ". Code %d, Reason: %s"), fileName, error.code,
                    error.reason.empty() ? "Unk" : error.reason));
 }
+
+// Any file: read whole, and replaced whole.
 
 struct Reading {
     enum class Outcome { Decoded, Missing, Unreadable, NotJson };
@@ -79,6 +103,7 @@ bool writeAndVerify(std::string_view text, std::string_view fileName, Directory 
     return false;
 }
 
+/// Writes the text beside the file, reads it back and only then renames it over the file.
 bool replaceFile(std::string_view text, std::string_view fileName, Directory directory) {
     const std::string temporary = concat(fileName, "-new");
     for (int attempt = 1; attempt <= kWriteAttempts; ++attempt) {
@@ -92,17 +117,21 @@ bool replaceFile(std::string_view text, std::string_view fileName, Directory dir
     return false;
 }
 
-/// Frees the name of a file that gave nothing usable, if that can be done without losing data.
-bool makeRoom(Outcome outcome, std::string_view fileName, Directory directory) {
+/// Moves a file that gave nothing usable to its name and "-bad", and tells whether its name is
+/// free now. A file that could not be read at all stays where it is, since it may yet hold data.
+bool setAsideUnusable(Outcome outcome, std::string_view fileName, Directory directory) {
     if (outcome == Outcome::Missing) return true;
     return outcome != Outcome::Unreadable && !files().setAside(fileName, directory);
 }
 
+/// Replaces the file, unless it holds the table's text already.
 bool store(const Value& table, std::string_view fileName, Directory directory) {
     const std::string text = json::encode(table);
     return files().read(fileName, directory).bytes == text ||
            replaceFile(text, fileName, directory);
 }
+
+// Player data: a file that may hold what no other copy does.
 
 std::string standInOf(std::string_view fileName) {
     return concat(fileName, "-meanwhile");
@@ -117,7 +146,7 @@ std::optional<Value> takePlayerData(std::string_view fileName,
         reading = readFile(fileName, Directory::Documents);
     }
     if (reading.value.isTable() && isSound(reading.value)) return std::make_optional(reading.value);
-    if (makeRoom(reading.outcome, fileName, Directory::Documents))
+    if (setAsideUnusable(reading.outcome, fileName, Directory::Documents))
         return std::make_optional<Value>();
     warnIn(kName, "loadPlayerData", format("'%s' cannot be used. It is left as it is.", fileName));
     return std::nullopt;
@@ -144,6 +173,40 @@ bool hasOnlyKeysOf(Value::Type type, const Value& value) {
                        [type](const auto& entry) { return entry.first.type() == type; });
 }
 
+void PlayerFiles::noteLoading(std::string_view fileName, const std::optional<Value>& live,
+                              const std::optional<Value>& standIn) {
+    const std::string name(fileName);
+    troubled_.erase(name);
+    if (!live) {
+        troubled_[name] = standIn ? Saving::ToStandIn : Saving::Refused;
+    } else if (standIn && standIn->isTable()) {
+        troubled_[name] = Saving::Uniting;
+    }
+}
+
+std::optional<bool> PlayerFiles::save(const Value& table, std::string_view fileName) {
+    const auto trouble = troubled_.find(fileName);
+    if (trouble == troubled_.end()) return std::nullopt;
+    switch (trouble->second) {
+        case Saving::ToStandIn: return store(table, standInOf(fileName), Directory::Documents);
+        case Saving::Refused: refuse(fileName); return false;
+        case Saving::Uniting: break;
+    }
+    if (!store(table, fileName, Directory::Documents)) return false;
+    // Until the stand-in is gone, a later launch would unite it with the file once more.
+    if (!files().remove(standInOf(fileName), Directory::Documents)) troubled_.erase(trouble);
+    return true;
+}
+
+void PlayerFiles::refuse(std::string_view fileName) {
+    sendHit(format("Failed to save '%s': neither it nor its stand-in can be read.", fileName));
+    if (std::exchange(hasToldOfRefusal_, true)) return;
+    if (const auto* config = serviceConfig<KWTableToFileConfig>();
+        config && config->onSavesRefused) {
+        config->onSavesRefused();
+    }
+}
+
 }  // namespace
 
 Value read(std::string_view fileName, Directory directory,
@@ -152,7 +215,8 @@ Value read(std::string_view fileName, Directory directory,
     if (live.outcome == Outcome::Decoded || !defaultFile) return live.value;
 
     const Reading shipped = readFile(defaultFile->fileName, defaultFile->directory, "Default file");
-    if (shipped.outcome == Outcome::Decoded && makeRoom(live.outcome, fileName, directory)) {
+    if (shipped.outcome == Outcome::Decoded &&
+        setAsideUnusable(live.outcome, fileName, directory)) {
         replaceFile(shipped.text, fileName, directory);
     }
     return shipped.value;
@@ -160,15 +224,11 @@ Value read(std::string_view fileName, Directory directory,
 
 bool write(const Value& table, std::string_view fileName, Directory directory) {
     checkIn(!table.isNothing(), kName, "write", "table to write is nil!");
-    auto& troubledFiles = State::shared().troubledFiles;
-    const auto trouble = troubledFiles.find(fileName);
-    if (directory != Directory::Documents || trouble == troubledFiles.end()) {
-        return store(table, fileName, directory);
+    PlayerFiles& playerFiles = State::shared().playerFiles;
+    if (directory == Directory::Documents) {
+        if (const auto saved = playerFiles.save(table, fileName)) return *saved;
     }
-    if (trouble->second == Saving::ToStandIn) return store(table, standInOf(fileName), directory);
-    if (trouble->second == Saving::Refused || !store(table, fileName, directory)) return false;
-    if (!files().remove(standInOf(fileName), directory)) troubledFiles.erase(trouble);
-    return true;
+    return store(table, fileName, directory);
 }
 
 bool isRecord(const Value& value) {
@@ -181,17 +241,10 @@ bool isList(const Value& value) {
 
 Value loadPlayerData(std::string_view fileName, const std::function<bool(const Value&)>& isSound,
                      const Reconcile& reconcile) {
-    auto& troubledFiles = State::shared().troubledFiles;
+    PlayerFiles& playerFiles = State::shared().playerFiles;
     const std::optional<Value> live = takePlayerData(fileName, isSound);
     const std::optional<Value> standIn = takePlayerData(standInOf(fileName), isSound);
-
-    const std::string name(fileName);
-    troubledFiles.erase(name);
-    if (!live) {
-        troubledFiles[name] = standIn ? Saving::ToStandIn : Saving::Refused;
-    } else if (standIn && standIn->isTable()) {
-        troubledFiles[name] = Saving::Uniting;
-    }
+    playerFiles.noteLoading(fileName, live, standIn);
     const Value data = unite(live.value_or(Value()), standIn.value_or(Value()), reconcile);
     return data.isTable() ? data : Value::record();
 }

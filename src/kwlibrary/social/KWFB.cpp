@@ -80,8 +80,8 @@ void KWFB::publishAchievement(std::string_view achievementURL) {
                  .permissions = publishingPermissions()});
 }
 
-void KWFB::openKewrinFBPage() const {
-    if (!openAddress(config_.pageAppLink)) openAddress(config_.pageWebAddress);
+bool KWFB::openKewrinFBPage() const {
+    return openAddress(config_.pageAppLink) || openAddress(config_.pageWebAddress);
 }
 
 void KWFB::makeRequest(SocialRequest request) {

@@ -51,8 +51,9 @@ public:
     /// Tells the network that the user has earned the achievement at that address.
     void publishAchievement(std::string_view achievementURL);
 
-    /// Opens the maker's page in the network's app, or else on the web.
-    void openKewrinFBPage() const;
+    /// Opens the maker's page in the network's app, or else on the web. Tells whether either
+    /// opened: false when neither address is set or the system can open neither.
+    bool openKewrinFBPage() const;
 
 private:
     void send(SocialRequest request);

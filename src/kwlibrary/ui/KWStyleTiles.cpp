@@ -74,7 +74,9 @@ private:
             if (!(step > 0)) fail(concat("ERROR: Style : ", stepName, " is negative"));
             position += step;
         }
-        if (!params_.tiling.constrainScale && run.length > 0) {
+        // A length of 0 is honoured too: a run that only asked for a count of tiles is then
+        // squeezed flat, which a caller that wants the tiles seen avoids with `constrainScale`.
+        if (!params_.tiling.constrainScale) {
             isAcross ? group->setWidth(run.length) : group->setHeight(run.length);
         }
         return group;

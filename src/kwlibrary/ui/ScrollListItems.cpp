@@ -96,10 +96,8 @@ void ScrollListItems::centreOn(const Node& item, FocusAnimation animated) {
     loadAhead(position() - destination);
     if (params().disableFocus) destination = clampedToBorders(destination);
 
-    focusTransition_.cancel();
     if (!animated.time) return setPosition(destination);
-    focusTransition_ =
-        transitions().to(*this, {.time = *animated.time, .x = destination.x, .y = destination.y});
+    transitions().to(*this, {.time = *animated.time, .x = destination.x, .y = destination.y});
 }
 
 Vec2 ScrollListItems::clampedToBorders(Vec2 position) const {
@@ -171,7 +169,6 @@ bool ScrollListItems::follow(const TouchEvent& event) {
 
     drag_->hasMoved = true;
     drag_->last = event.position();
-    focusTransition_.cancel();
     if (!wouldCrossBorder(step)) translate(step.x, step.y);
     if (focusedItem_) {
         lastFocus_ = focusedItem_;

@@ -30,7 +30,8 @@ public:
     double centerY() const { return *params().centerY; }
 
     /// Brings the item to the focus centre, and tells the old item and the new one. Does nothing
-    /// for the item that has the focus.
+    /// for the item that has the focus. An animation that an earlier focus started runs on, through
+    /// this one and through a drag, so the row comes to rest where the last to finish puts it.
     void focusOnItem(Node& item, FocusAnimation animated = {});
     /// `number` is a data index if `relative`, else a position among the loaded items. Throws when
     /// there is no such item.
@@ -88,7 +89,6 @@ private:
 
     Weak<Node> focusedItem_;
     Weak<Node> lastFocus_;
-    Transition focusTransition_;
     std::optional<Drag> drag_;
     Listener moveGroupWithFriction_;
 };

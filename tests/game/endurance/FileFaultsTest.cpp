@@ -229,5 +229,29 @@ TEST_F(UnreadableFiles, WhatIsWonMeanwhileIsSavedAndLaterJoinsWhatWasThere) {
     }
 }
 
+TEST_F(UnreadableFiles, WhenNoCopyOfTheSettingsCanBeReadThePlayerIsToldOnce) {
+    launchAsReturningPlayer();
+    openLevel(1, 1);
+    finishLevel();
+    host.writeDocument(concat(kSettingsFile, "-meanwhile"),
+                       host.readDocument(kSettingsFile).value());
+    const Documents old = savedFiles();
+
+    host.fileFault = [](FileStep step, const std::string& path) {
+        return step == FileStep::Read && path.find(kSettingsFile) != std::string::npos ? EIO : 0;
+    };
+    launchAndSettle();
+    EXPECT_EQ(shownAlert(),
+              (ShownAlert{"Oops!",
+                          "Your progress cannot be kept on this computer until its documents "
+                          "folder can be read.",
+                          {"OK"}}));
+    pressAlertButton(host, "OK");
+    openLevel(1, 2);
+    finishLevel();
+    EXPECT_FALSE(isAlertShown());
+    EXPECT_EQ(savedFiles().at(kSettingsFile), old.at(kSettingsFile));
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -115,13 +115,20 @@ TEST_F(Home, MoreGamesOpensOncePerReleaseAndNotOnACancelledTouch) {
     EXPECT_EQ(timesOpened, 1);
 }
 
-TEST_F(Home, TheSocialPageFallsBackOnItsWebAddress) {
+TEST_F(Home, TheSocialPageFallsBackOnItsWebAddressAndElseSaysItIsUnavailable) {
     for (const char* appLink : {"social://tovalo", ""}) {
         setConfig(KWFBConfig{.pageAppLink = appLink, .pageWebAddress = "https://example.org"});
         launchAsReturningPlayer();
         press("btFacebook");
+        EXPECT_FALSE(isAlertShown());
     }
     EXPECT_THAT(host.openedUrls, ElementsAre("social://tovalo", "https://example.org"));
+
+    setConfig(KWFBConfig{});
+    launchAsReturningPlayer();
+    press("btFacebook");
+    EXPECT_EQ(shownAlert(),
+              (ShownAlert{"Page Alert", "Our page is unavailable at the moment.", {"Close"}}));
 }
 
 TEST_F(Home, ASwitchOfScreenIsAlwaysCoveredAndLetsNoTouchThrough) {

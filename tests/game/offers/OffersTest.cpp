@@ -2,6 +2,7 @@
 
 #include "game/Constants.h"
 #include "game/KWConfig/AdsConfigs.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentOffer/ContentOffer.h"
 #include "game/Screens/ContentShop/ContentShop.h"
 #include "game/Screens/ContentVideoAd/ContentVideoAd.h"
@@ -209,15 +210,18 @@ TEST_F(OffersTest, TheLevelCompleteAndHomeScreensShowInterstitialsUntilTheyAreBo
 
 class ShippedAdsTest : public ScreenTest {};
 
-TEST_F(ShippedAdsTest, MoreGamesSaysThatItCannotLoadAndReturnsHome) {
+TEST_F(ShippedAdsTest, MoreGamesSaysThatItIsUnavailableAndStaysHome) {
     launchAsReturningPlayer();
     tap(button("btMoreGames"));
     host.advance(100);
-    EXPECT_TRUE(shownWebView());
-    pressAlertButton(host, "Ok");
-    settle();
     EXPECT_FALSE(shownWebView());
+    EXPECT_EQ(
+        shownAlert(),
+        (ShownAlert{"More Games Alert", "More Games is unavailable at the moment.", {"Close"}}));
+    pressAlertButton(host, "Close");
+    settle();
     EXPECT_FALSE(isAlertShown());
+    EXPECT_TRUE(isTop<ContentHome>());
 }
 
 }  // namespace

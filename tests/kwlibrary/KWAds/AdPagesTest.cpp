@@ -87,12 +87,24 @@ TEST_F(KWMoreGamesTest, OtherLinksLoadInThePageUntilItsButtonClosesIt) {
 
 TEST_F(KWMoreGamesTest, WithoutAConnectionItSaysSoAndClosesByItself) {
     const auto closes = count(kMoreGamesClosedNotification);
-    open("");
+    open(LoopbackServer::unreachableUrl());
     EXPECT_EQ(shownAlert(),
               (ShownAlert{"Error", std::string(describe(NetworkError::NotConnected)), {"Ok"}}));
     host.advance(950);
     EXPECT_EQ(*closes, 0);
     host.advance(50);
+    EXPECT_EQ(*closes, 1);
+    EXPECT_TRUE(isStageEmpty());
+}
+
+TEST_F(KWMoreGamesTest, WithoutAnAddressItSaysThePageIsUnavailable) {
+    setConfig(KWMoreGamesConfig{});
+    relaunch();
+    const auto closes = count(kMoreGamesClosedNotification);
+    open();
+    EXPECT_EQ(
+        shownAlert(),
+        (ShownAlert{"More Games Alert", "More Games is unavailable at the moment.", {"Close"}}));
     EXPECT_EQ(*closes, 1);
     EXPECT_TRUE(isStageEmpty());
 }

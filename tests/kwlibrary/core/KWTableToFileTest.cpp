@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "kwlibrary/core/ErrorHits.h"
+#include "kwlibrary/core/KWConfig.h"
 #include "kwlibrary/core/KWTableToFile.h"
 #include "support/kwlibrary/LibraryTest.h"
 
@@ -160,10 +161,28 @@ TEST_F(KWTableToFileTest, PlayerDataThatCannotBeReadOrMovedIsNeverSavedOver) {
         EXPECT_EQ(host.readDocument(kStandIn), kNew);
     }
 
-    host.fileFault = [](FileStep step, const std::string&) { return step == FileStep::Read; };
-    KWTableToFile::loadPlayerData(kFile);
-    host.fileFault = nullptr;
+    int timesTold = 0;
+    defineServiceConfig(
+        [&] { return KWTableToFileConfig{.onSavesRefused = [&] { ++timesTold; }}; });
+    const auto loadUnreadable = [&](std::string_view fileName) {
+        host.fileFault = [](FileStep step, const std::string&) { return step == FileStep::Read; };
+        KWTableToFile::loadPlayerData(fileName);
+        host.fileFault = nullptr;
+        takeHits();
+    };
+    loadUnreadable(kFile);
     EXPECT_FALSE(saveNew()) << "Neither file has been seen";
+    EXPECT_FALSE(saveNew());
+    const std::string refused =
+        "KWTableToFile: Failed to save 'save.json': neither it nor its stand-in can be read.";
+    EXPECT_THAT(takeHits(), ElementsAre(refused, refused));
+    for (const char* other : {"other.json", "other.json-meanwhile"})
+        host.writeDocument(other, kOld);
+    loadUnreadable("other.json");
+    EXPECT_FALSE(KWTableToFile::write(Value::record(), "other.json"));
+    EXPECT_EQ(timesTold, 1) << "The player hears of it once a run";
+    EXPECT_EQ(host.readDocument(kFile), kOld);
+    EXPECT_EQ(host.readDocument(kStandIn), kNew);
 
     EXPECT_EQ(KWTableToFile::loadPlayerData(kFile)["stars"], 1);
     EXPECT_TRUE(saveNew());

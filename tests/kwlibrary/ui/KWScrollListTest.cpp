@@ -107,18 +107,23 @@ TEST_F(ScrollListTest, FocusMovesTheRowAndTellsBothItems) {
     EXPECT_EQ(row().x, -10);
 }
 
-TEST_F(ScrollListTest, ANewFocusOrADragCancelsTheRunningAnimation) {
+TEST_F(ScrollListTest, ARunningFocusAnimationOutlastsANewFocusAndADrag) {
+    constexpr double kAtThird = kHome - 2 * kPitch;
     build({.numItems = 3});
     list->focusOnItem(3, 1000);
     list->focusOnItem(1);
-    host.advance(1000);
     EXPECT_EQ(row().x, kHome);
+    host.advance(1000);
+    EXPECT_EQ(row().x, kAtThird);
+    EXPECT_EQ(focused(), 1);
 
+    build({.numItems = 3});
     list->focusOnItem(3, 1000);
     host.touchDown(kCentre);
     host.touchMove(kCentre + Vec2{20, 0});
+    EXPECT_EQ(focused(), 0);
     host.advance(1000);
-    EXPECT_EQ(row().x, kHome + 20);
+    EXPECT_EQ(row().x, kAtThird);
 }
 
 TEST_F(ScrollListTest, ALazyListGrowsBothWaysFromItsInitialFocus) {
@@ -196,6 +201,7 @@ TEST_F(ScrollListTest, ADragBegunOnAButtonPagesWithoutPressingIt) {
     dragBy(-40, 300);
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(focused(), 2);
+    host.advance(100);
 
     // The list never saw the end of a button's touch, and must not go on from it.
     list->focusOnItem(1);

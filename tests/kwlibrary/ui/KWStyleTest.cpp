@@ -187,9 +187,11 @@ TEST_F(KWStyleTest, TilesCoverALengthOrACount) {
     const Case cases[] = {
         {100, 0, {}, 4, {100, 10}},
         {100, 0, {.constrainScale = true}, 4, {120, 10}},
-        {0, 0, {.tileOffsetX = 5, .horizontalTiles = 3}, 3, {100, 10}},
+        {0, 0, {.tileOffsetX = 5, .horizontalTiles = 3}, 3, {0, 10}},
+        {0, 0, {.tileOffsetX = 5, .horizontalTiles = 3, .constrainScale = true}, 3, {100, 10}},
         {0, 25, {}, 3, {30, 25}},
-        {50, 0, {.verticalTiles = 2}, 4, {50, 20}},
+        {50, 0, {.verticalTiles = 2}, 4, {50, 0}},
+        {50, 0, {.verticalTiles = 2, .constrainScale = true}, 4, {60, 20}},
         {0, 0, {}, 0, {0, 0}},
     };
     for (const auto& [width, height, tiling, tiles, size] : cases) {

@@ -9,6 +9,7 @@
 #include "game/Screens/ScreenParts.h"
 #include "kwlibrary/KWAds/KWAds.h"
 #include "kwlibrary/KWAds/KWMoreGames.h"
+#include "kwlibrary/KWInteraction/RequestAlert.h"
 #include "kwlibrary/KWPluginWrappers/KWGooglePlus.h"
 #include "kwlibrary/commerce/KWProducts.h"
 #include "kwlibrary/commerce/KWShop.h"
@@ -256,7 +257,10 @@ void ContentHome::moreGamesButtonEvent(const TouchEvent& release) {
 
 void ContentHome::facebookButtonEvent() {
     playSound(kSFXButton1);
-    KWFB::shared().openKewrinFBPage();
+    if (!KWFB::shared().openKewrinFBPage()) {
+        ErrorAlert{.title = "Page Alert", .message = "Our page is unavailable at the moment."}
+            .show();
+    }
 }
 
 void ContentHome::removeAdsButtonEvent() {
