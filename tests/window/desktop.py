@@ -158,6 +158,12 @@ class Desktop:
         return subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True,
                               stdout=subprocess.PIPE, text=True).stdout
 
+    def windows(self, title):
+        """The ids of the windows of that title, which may be none."""
+        search = subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
+                                env=self.environment, stdout=subprocess.PIPE, text=True)
+        return search.stdout.split()
+
     def drag(self, start, end):
         self.xdotool("mousemove", *start, "mousedown", 1, "mousemove", *end, "mouseup", 1)
 
