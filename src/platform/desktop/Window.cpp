@@ -89,8 +89,8 @@ PixelSize fitWithin(PixelSize wanted, PixelSize room) {
 
 Window::Window(const std::string& title, PixelSize size)
     : connection_(title), title_(title), openingSize_(size), window_(nullptr, SDL_DestroyWindow) {
-    // The window opens where SDL_WINDOWPOS_CENTERED would put it. Its frame is not known yet, and
-    // on a bare X server there is none.
+    // Centred beside the panels of the screen that SDL_WINDOWPOS_CENTERED would choose. The frame
+    // is not known before the window shows, and on a bare X server there is none.
     if (const auto area = usableArea(0)) {
         openingSize_ = fitWithin(size, {area->w, area->h});
         openingPlace_ = {area->x + (area->w - openingSize_.width) / 2,
