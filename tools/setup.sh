@@ -15,7 +15,7 @@ play=(
 )
 develop=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    libegl1 xvfb xauth xdotool
+    libegl1 xvfb xauth xdotool xfonts-base
     libcairo2-dev
     git clang-format clang-tidy python3
 )

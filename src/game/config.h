@@ -15,6 +15,9 @@ inline DisplayConfig displayConfig() {
             .height = 480,
             .bgWidth = 512,
             .bgHeight = 384,
+            // Every screen is laid out for a display from 480 x 320 units up to 568 x 320 (wide)
+            // and 480 x 360 (tall).
+            .mostVisible = Size{360, 568},
             .fps = 60,
             .imageSuffix = {{.suffix = "-ipad", .minScale = 1.5, .factor = 2},
                             {.suffix = "-ipadhd", .minScale = 4, .factor = 4}}};

@@ -7,13 +7,14 @@
 
 int main() {
     using namespace kw;
+    const DesktopHostDef def = {.title = "Tovalo", .appId = "tovalo"};
     try {
-        DesktopHost host({.title = "Tovalo", .appId = "tovalo"});
+        DesktopHost host(def);
         const Runtime runtime(host, game::displayConfig());
         game::defineGameModules(game::gameConfig());
         game::startGame();
         return host.run();
     } catch (const std::exception& error) {
-        return DesktopHost::reportFailure(StartupError(error.what()));
+        return DesktopHost::reportFailure(StartupError(error.what()), def.title);
     }
 }

@@ -59,14 +59,18 @@ def is_gold(r, g, b):
 
 
 class Desktop:
-    """An X server just the size of the game's window, and a home for a player who is new."""
+    """An X server, by default just the size of the game's window, and a home for a player who is
+    new."""
+
+    def __init__(self, width=WIDTH, height=HEIGHT):
+        self.width, self.height = width, height
 
     def __enter__(self):
         self._scratch = tempfile.TemporaryDirectory()
         self.home = Path(self._scratch.name)
         (self.home / "tmp").mkdir()
         self._server = subprocess.Popen(
-            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", self.home,
+            ["Xvfb", "-displayfd", "1", "-screen", "0", f"{self.width}x{self.height}x24", "-fbdir", self.home,
              "-noreset", "-nocursor", "-nolisten", "tcp"],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.environment = {
@@ -85,19 +89,21 @@ class Desktop:
 
     # The program
 
-    def launch(self, program):
+    def launch(self, program, **variables):
+        """As from the desktop's menu: the output goes to a log, not to a terminal."""
         with open(self.home / "log", "w") as log:
-            self.process = subprocess.Popen([program], cwd=self.home, env=self.environment,
+            self.process = subprocess.Popen([program], cwd=self.home,
+                                            env={**self.environment, **variables},
                                             stdout=log, stderr=log)
 
     def close(self, how=signal.SIGTERM):
         self.process.send_signal(how)
         self.await_exit()
 
-    def await_exit(self):
+    def await_exit(self, expected_status=0):
         status = self.process.wait(PATIENCE_SECONDS)
         self.process = None
-        self.check(status == 0, f"an exit status of 0, not {status}")
+        self.check(status == expected_status, f"an exit status of {expected_status}, not {status}")
         self.check("stack traceback" not in self.log(), "no unhandled error")
         self.check(not any((self.home / "tmp").iterdir()), "no temporary files left behind")
         self.expect("the window to go", self.is_blank)
@@ -117,7 +123,7 @@ class Desktop:
         header_size, = struct.unpack_from(">I", self._screen, 0)
         colour_count, = struct.unpack_from(">I", self._screen, 76)
         origin = header_size + 12 * colour_count
-        return b"".join(self._screen[origin + 4 * (y * WIDTH + left):origin + 4 * (y * WIDTH + right)]
+        return b"".join(self._screen[origin + 4 * (y * self.width + left):origin + 4 * (y * self.width + right)]
                         for y in range(top, bottom))
 
     def colour(self, point):
@@ -129,7 +135,7 @@ class Desktop:
         return is_colour(*self.colour(point))
 
     def is_blank(self):
-        return self.colour((WIDTH // 2, HEIGHT // 2)) == (0, 0, 0)
+        return self.colour((self.width // 2, self.height // 2)) == (0, 0, 0)
 
     def check(self, holds, what):
         if not holds:
@@ -151,6 +157,12 @@ class Desktop:
     def xdotool(self, *words):
         return subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True,
                               stdout=subprocess.PIPE, text=True).stdout
+
+    def windows(self, title):
+        """The ids of the windows of that title, which may be none."""
+        search = subprocess.run(["xdotool", "search", "--name", f"^{title}$"],
+                                env=self.environment, stdout=subprocess.PIPE, text=True)
+        return search.stdout.split()
 
     def drag(self, start, end):
         self.xdotool("mousemove", *start, "mousedown", 1, "mousemove", *end, "mouseup", 1)

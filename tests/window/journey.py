@@ -18,6 +18,12 @@ FIRST_PACK = Path(__file__).resolve().parents[2] / "resources/Packs/Pack01"
 NEXT_PAGE = (965, 500)
 NEXT_LEVEL = (1002, 150)
 
+# A netbook's screen of 1024 x 600 pixels, with points of it on plain parts of the home screen's
+# START and of the buttons in its two lower corners.
+NETBOOK = (1024, 600)
+NETBOOK_START = (442, 372)
+NETBOOK_CORNERS = [(40, 500), (940, 500)]
+
 
 def pole(number, count):
     """The row of poles stands in the middle of the window."""
@@ -80,15 +86,43 @@ def without_display(desktop, game):
     desktop.check(run.returncode == 1 and is_clear, f"one clear message, not {run.stdout!r}")
 
 
+def cannot_save(desktop, game):
+    """Started from the desktop's menu, the game has no terminal to say why it cannot start."""
+    (desktop.home / "file").write_text("")
+    desktop.launch(game, XDG_DATA_HOME=str(desktop.home / "file"))
+    desktop.expect("a dialog", lambda: desktop.windows("Tovalo"))
+    dialog, = desktop.windows("Tovalo")
+    first_line = desktop.log().partition("\n")[0]
+    desktop.check(first_line.startswith("Cannot save in "), f"one clear line, not {first_line!r}")
+    desktop.xdotool("key", "--window", dialog, "Return")
+    desktop.await_exit(expected_status=1)
+
+
+def on_a_netbook(game):
+    """The window fits the small screen, and so does every control."""
+    with Desktop(*NETBOOK) as netbook:
+        netbook.launch(game)
+        netbook.expect_colour("the home screen", NETBOOK_START, is_sky_blue)
+        geometry = netbook.xdotool("search", "--onlyvisible", "--name", "^Tovalo$",
+                                   "getwindowgeometry")
+        netbook.check("Position: 0,11 " in geometry and "Geometry: 1024x577" in geometry,
+                      f"the window to fill the screen's width, not {geometry}")
+        for corner in NETBOOK_CORNERS:
+            netbook.check(netbook.shows(corner, is_teal), f"a button at {corner}")
+        netbook.close()
+
+
 def main():
     game = Path(sys.argv[1]).resolve()
     try:
         with Desktop() as desktop:
-            for chapter in (first_evening, second_evening, without_display):
+            for chapter in (first_evening, second_evening, without_display, cannot_save):
                 chapter(desktop, game)
+        on_a_netbook(game)
     except Failure as failure:
         sys.exit(f"The window test failed. {failure}")
     print("A new player finishes two levels in a real window, and keeps the stars.")
+    print("On a netbook every control is on the screen, and a failure to start shows in a dialog.")
 
 
 if __name__ == "__main__":

@@ -77,6 +77,8 @@ DisplayConfig ScreenGenerator::displayConfig() {
     DisplayConfig config = game::displayConfig();
     config.width = kDisplaySize.height;
     config.height = kDisplaySize.width;
+    // Its one screen follows the window, whatever shape it has.
+    config.mostVisible.reset();
     return config;
 }
 

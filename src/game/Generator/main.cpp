@@ -6,14 +6,15 @@
 
 int main() {
     using namespace kw;
+    const DesktopHostDef def = {
+        .title = "Tovalo level generator", .appId = "tovalo", .width = 810, .height = 720};
     try {
-        DesktopHost host(
-            {.title = "Tovalo level generator", .appId = "tovalo", .width = 810, .height = 720});
+        DesktopHost host(def);
         const Runtime runtime(host, game::ScreenGenerator::displayConfig());
         game::defineGameModules(game::gameConfig());
         game::ScreenGenerator::open();
         return host.run();
     } catch (const std::exception& error) {
-        return DesktopHost::reportFailure(StartupError(error.what()));
+        return DesktopHost::reportFailure(StartupError(error.what()), def.title);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/utsname.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -137,8 +138,10 @@ std::optional<double> DesktopHost::timeToSleep() const {
     return due ? std::optional(*due - loop.now()) : std::nullopt;
 }
 
-int DesktopHost::reportFailure(const StartupError& error) {
+int DesktopHost::reportFailure(const StartupError& error, const std::string& title) {
     writeLine(stderr, error.what());
+    // In a terminal the line is there to read, and a dialog would hold the prompt back.
+    if (isatty(STDERR_FILENO) == 0) Window::showMessage(title, error.what());
     return EXIT_FAILURE;
 }
 
@@ -159,8 +162,8 @@ DeviceProfile DesktopHost::deviceProfile() const {
             .architecture = system.machine,
             .appName = def_.title,
             .language = userLanguage().value_or("en"),
-            .pixelWidth = def_.width,
-            .pixelHeight = def_.height};
+            .pixelWidth = parts_->window.openingSize().width,
+            .pixelHeight = parts_->window.openingSize().height};
 }
 
 FilesDef DesktopHost::filesDef() {

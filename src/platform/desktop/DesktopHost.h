@@ -13,7 +13,8 @@ struct DesktopHostDef {
     std::string title;
     /// Names the documents directory and the folder of the installed resources.
     std::string appId;
-    /// The window at launch, which also fixes the visible area.
+    /// The window at launch where the screen has room for it; elsewhere the largest window of its
+    /// shape that fits. That window fixes the visible area.
     int width = 1136;
     int height = 640;
     /// A picture among the resources. Without it the window has the desktop's plain icon.
@@ -27,7 +28,7 @@ struct DesktopHostDef {
 ///         Engine engine(host, display);
 ///         return host.run();
 ///     } catch (const StartupError& error) {
-///         return DesktopHost::reportFailure(error);
+///         return DesktopHost::reportFailure(error, "Tovalo");
 ///     }
 class DesktopHost : public Host {
 public:
@@ -40,8 +41,10 @@ public:
     /// Gives the exit status. Throws a `StartupError` when the window cannot be opened.
     int run();
 
-    /// Prints the message on the standard error stream and gives the exit status.
-    static int reportFailure(const StartupError& error);
+    /// Prints the message on the standard error stream and gives the exit status. A player who
+    /// started the game from the desktop's menu has no terminal to read it on, so without one the
+    /// message also shows in a dialog under `title`, until the player closes it.
+    static int reportFailure(const StartupError& error, const std::string& title);
 
     double steadyMilliseconds() const override;
     double wallSeconds() const override;

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/base/Error.h"
@@ -23,14 +25,27 @@ bool isSet(const char* variable) {
     return value && *value;
 }
 
+bool canReachDisplay() {
+    return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+}
+
 /// Left to itself, the library would fall back on a window that nobody can see.
 std::string visibleDrivers() {
     const bool hasX = isSet("DISPLAY");
     const bool hasWayland = isSet("WAYLAND_DISPLAY");
-    if (!hasX && !hasWayland && !isSet("SDL_VIDEODRIVER")) {
+    if (!canReachDisplay() && !isSet("SDL_VIDEODRIVER")) {
         throw StartupError("There is no display: start the game from a graphical desktop.");
     }
     return !hasWayland ? "x11" : !hasX ? "wayland" : "x11,wayland";
+}
+
+/// The part of a screen that windows may cover, beside its panels and docks.
+std::optional<SDL_Rect> usableArea(int screen) {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(screen, &area) != 0 || area.w <= 0 || area.h <= 0) {
+        return std::nullopt;
+    }
+    return area;
 }
 
 bool canFollowMonitor(SDL_Window* window) {
@@ -63,13 +78,32 @@ Window::Connection::~Connection() {
     SDL_Quit();
 }
 
+PixelSize fitWithin(PixelSize wanted, PixelSize room) {
+    const double scale = std::min({1.0, static_cast<double>(room.width) / wanted.width,
+                                   static_cast<double>(room.height) / wanted.height});
+    const auto scaled = [scale](int length, int most) {
+        return std::clamp(static_cast<int>(std::lround(length * scale)), 1, std::max(1, most));
+    };
+    return {scaled(wanted.width, room.width), scaled(wanted.height, room.height)};
+}
+
 Window::Window(const std::string& title, PixelSize size)
-    : connection_(title), title_(title), initialSize_(size), window_(nullptr, SDL_DestroyWindow) {}
+    : connection_(title), title_(title), openingSize_(size), window_(nullptr, SDL_DestroyWindow) {
+    // Centred beside the panels of the screen that SDL_WINDOWPOS_CENTERED would choose. The frame
+    // is not known before the window shows, and on a bare X server there is none.
+    if (const auto area = usableArea(0)) {
+        openingSize_ = fitWithin(size, {area->w, area->h});
+        openingPlace_ = {area->x + (area->w - openingSize_.width) / 2,
+                         area->y + (area->h - openingSize_.height) / 2};
+    }
+}
 
 void Window::open() {
-    const auto [width, height] = initialSize_;
+    const auto [width, height] = openingSize_;
+    constexpr int kCentred = SDL_WINDOWPOS_CENTERED;
+    const auto [x, y] = openingPlace_.value_or(std::pair{kCentred, kCentred});
     window_.reset(SDL_CreateWindow(
-        title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        title_.c_str(), x, y, width, height,
         SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw StartupError(concat("Cannot open a window: ", SDL_GetError(), "."));
     SDL_SetWindowMinimumSize(window_.get(), width / kGreatestReduction,
@@ -80,6 +114,40 @@ void Window::open() {
         throw StartupError(error.what());
     }
     SDL_ShowWindow(window_.get());
+    // A window manager frames the window as it shows it, and tells the frame's size in an event.
+    SDL_PumpEvents();
+    fitFrame();
+}
+
+void Window::fitFrame() {
+    if (isFramed_ || !window_) return;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    SDL_GetWindowBordersSize(window_.get(), &top, &left, &bottom, &right);
+    // Until the window is framed it has no borders; without a window manager it never has, and
+    // then it fits already.
+    if (top == 0 && left == 0 && bottom == 0 && right == 0) return;
+    isFramed_ = true;
+
+    const auto area = usableArea(SDL_GetWindowDisplayIndex(window_.get()));
+    if (!area) return;
+    const PixelSize room = {area->w - left - right, area->h - top - bottom};
+    if (room.width <= 0 || room.height <= 0) return;
+    PixelSize now;
+    SDL_GetWindowSize(window_.get(), &now.width, &now.height);
+    const PixelSize fitting = fitWithin(now, room);
+    if (fitting == now) return;
+    // The shape stays, and with it the visible area; the display only scales it down.
+    SDL_SetWindowSize(window_.get(), fitting.width, fitting.height);
+    SDL_SetWindowPosition(window_.get(), area->x + left + (room.width - fitting.width) / 2,
+                          area->y + top + (room.height - fitting.height) / 2);
+}
+
+void Window::showMessage(const std::string& title, const std::string& message) {
+    if (!canReachDisplay()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 Size Window::size() const {

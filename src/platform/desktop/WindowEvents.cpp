@@ -105,6 +105,7 @@ void WindowEvents::deliver(const SDL_Event& event) {
 }
 
 void WindowEvents::deliverWindowEvent(const SDL_Event& event) {
+    window_.fitFrame();
     switch (event.window.event) {
         case SDL_WINDOWEVENT_EXPOSED: return window_.display().invalidate();
         case SDL_WINDOWEVENT_FOCUS_LOST: return stage().cancelTouches();

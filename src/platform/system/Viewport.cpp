@@ -9,8 +9,14 @@ Viewport::Viewport(const DisplayConfig& config, int pixelWidth, int pixelHeight)
                                             : Size{config.width, config.height}),
       backgroundSize_{config.bgWidth, config.bgHeight},
       contentScale_(std::min(pixelWidth / contentArea_.width, pixelHeight / contentArea_.height)) {
-    const double xMargin = std::max(0.0, pixelWidth / contentScale_ - contentArea_.width) / 2;
-    const double yMargin = std::max(0.0, pixelHeight / contentScale_ - contentArea_.height) / 2;
+    Size shown = {pixelWidth / contentScale_, pixelHeight / contentScale_};
+    if (const auto& most = config.mostVisible) {
+        const bool isTurned = pixelWidth > pixelHeight;
+        shown.width = std::min(shown.width, isTurned ? most->height : most->width);
+        shown.height = std::min(shown.height, isTurned ? most->width : most->height);
+    }
+    const double xMargin = std::max(0.0, shown.width - contentArea_.width) / 2;
+    const double yMargin = std::max(0.0, shown.height - contentArea_.height) / 2;
     visibleArea_ = {0 - xMargin, 0 - yMargin, contentArea_.width + xMargin,
                     contentArea_.height + yMargin};
     contentSize = contentArea_;

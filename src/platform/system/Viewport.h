@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct DisplayConfig {
     /// The size at which full-screen backgrounds are designed.
     double bgWidth = 512;
     double bgHeight = 384;
+    /// The most that the screens are laid out to show, on the unrotated device and never less than
+    /// the content area. A display of a more extreme shape shows this much, between bars. Absent:
+    /// all that the display shows.
+    std::optional<Size> mostVisible;
     int fps = 60;
     std::vector<ImageSuffix> imageSuffix;
 };
@@ -31,7 +36,8 @@ struct DisplayConfig {
 /// How content units lie on this display. Fixed at launch.
 class Viewport : public Current<Viewport> {
 public:
-    /// On a display that is wider than tall, the content area is turned to match.
+    /// On a display that is wider than tall, the content area is turned to match, and so is
+    /// `mostVisible`.
     Viewport(const DisplayConfig& config, int pixelWidth, int pixelHeight);
 
     /// The content area: 480 x 320 in landscape.

@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/Directories.h"
+#include "platform/desktop/Window.h"
 #include "platform/host/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Stage.h"
@@ -23,7 +24,8 @@ using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 using enum TouchPhase;
 
-const DesktopHostDef kDef = {.title = "Test", .appId = "test"};
+/// Small enough for the screen of the window system that needs no display, which is 1024 x 768.
+const DesktopHostDef kDef = {.title = "Test", .appId = "test", .width = 568, .height = 320};
 
 class DesktopHostTest : public ::testing::Test {
 protected:
@@ -64,10 +66,10 @@ protected:
 TEST_F(DesktopHostTest, TheMouseAndFingersAreTouchesWithIdsOfTheirOwn) {
     run([] {
         desktop::mouse(Moved, 1, 1);
-        desktop::mouse(Began, 88, 20);
+        desktop::mouse(Began, 44, 10);
         desktop::finger(Began, 0, {0.5, 0.5});
-        desktop::mouse(Moved, 108, 40);
-        desktop::mouse(Ended, 108, 40);
+        desktop::mouse(Moved, 54, 20);
+        desktop::mouse(Ended, 54, 20);
         desktop::finger(Ended, 0, {0.25, 1});
         desktop::finger(Began, 0, {0, 0});
         desktop::key("Escape");
@@ -79,13 +81,40 @@ TEST_F(DesktopHostTest, TheMouseAndFingersAreTouchesWithIdsOfTheirOwn) {
                             "ended 1 10,20", "ended 2 98,320", "began 3 -44,0", "back", "exit"));
 }
 
+TEST_F(DesktopHostTest, OpensAsLargeAsTheScreenHoldsAtTheGamesShape) {
+    DesktopHostDef def = kDef;
+    def.width = 1136;
+    def.height = 640;
+    DesktopHost host(def);
+    const Engine engine(host, standardDisplay());
+    EXPECT_EQ(device().profile().pixelWidth, 1024);
+    EXPECT_EQ(device().profile().pixelHeight, 577);
+    EXPECT_NEAR(viewport().visibleArea().width(), 568, 0.1);
+    EXPECT_EQ(viewport().visibleArea().height(), 320);
+}
+
+TEST(WindowSize, KeepsItsShapeAndFitsTheRoom) {
+    const struct {
+        PixelSize wanted, room, fitting;
+    } cases[] = {
+        {{1136, 640}, {1280, 770}, {1136, 640}}, {{1136, 640}, {1136, 640}, {1136, 640}},
+        {{1136, 640}, {1024, 738}, {1024, 577}}, {{1136, 640}, {1024, 577}, {1024, 577}},
+        {{1136, 640}, {1022, 546}, {969, 546}},  {{1136, 640}, {800, 570}, {800, 451}},
+        {{810, 720}, {1024, 570}, {641, 570}},
+    };
+    for (const auto& [wanted, room, fitting] : cases) {
+        SCOPED_TRACE(concat(room.width, " x ", room.height));
+        EXPECT_EQ(fitWithin(wanted, room), fitting);
+    }
+}
+
 TEST_F(DesktopHostTest, LosingTheFocusOrMinimisingCancelsTouches) {
     run([] {
-        desktop::mouse(Began, 88, 0);
+        desktop::mouse(Began, 44, 0);
         desktop::change(desktop::WindowChange::FocusLost);
-        desktop::mouse(Ended, 88, 0);
+        desktop::mouse(Ended, 44, 0);
         desktop::change(desktop::WindowChange::Restored);
-        desktop::mouse(Began, 88, 0);
+        desktop::mouse(Began, 44, 0);
         desktop::change(desktop::WindowChange::Minimised);
         desktop::change(desktop::WindowChange::Restored);
         desktop::key("Q");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/base/Format.h"
 #include "platform/system/Viewport.h"
 #include "support/platform/HeadlessHost.h"
 
@@ -32,6 +33,25 @@ TEST(Viewport, CentresTheContentAreaAndRanksTheImageVariants) {
             suffixes.push_back(variant.suffix);
         }
         EXPECT_EQ(suffixes, expected.suffixes);
+    }
+}
+
+TEST(Viewport, ShowsNoMoreThanTheScreensAreLaidOutFor) {
+    DisplayConfig config = standardDisplay();
+    config.mostVisible = Size{360, 568};
+    const struct {
+        int width, height;
+        Bounds visible;
+    } cases[] = {
+        {960, 640, {0, 0, 480, 320}},    {1136, 640, {-44, 0, 524, 320}},
+        {1280, 640, {-44, 0, 524, 320}}, {2400, 1080, {-44, 0, 524, 320}},
+        {960, 720, {0, -20, 480, 340}},  {960, 768, {0, -20, 480, 340}},
+        {640, 1280, {0, -44, 320, 524}}, {768, 960, {-20, 0, 340, 480}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(concat(expected.width, " x ", expected.height));
+        const Viewport view(config, expected.width, expected.height);
+        EXPECT_EQ(view.visibleArea(), expected.visible);
     }
 }
 
