@@ -12,10 +12,11 @@ play=(
     nlohmann-json3-dev libfmt-dev libsqlite3-dev libbox2d-dev
     libcurl4-openssl-dev libssl-dev libsecret-1-dev ca-certificates xdg-utils
     fonts-dosis fonts-liberation fonts-dejavu-core
+    xfonts-base
 )
 develop=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    libegl1 xvfb xauth xdotool xfonts-base
+    libegl1 xvfb xauth xdotool
     libcairo2-dev
     git clang-format clang-tidy python3
 )
