@@ -33,7 +33,8 @@ KWCreditsConfig creditsConfig() {
          {kCreditNoAds, kCreditPack2, kCreditPack3, kCreditPack4, kCreditPack6, kCreditPack8}) {
         config.startingBalances.emplace(credit, 0);
     }
-    const Value initialCredits = KWTagsManager::shared().findTable("initialCredits");
+    // Without the table this throws, so that the game has no credits configuration at all.
+    const Value initialCredits = KWTagsManager::shared().getTable("initialCredits");
     if (const auto solutions = initialCredits[kCreditSolutions].number()) {
         config.startingBalances.emplace(kCreditSolutions, *solutions);
     }

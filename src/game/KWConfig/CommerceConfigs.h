@@ -7,7 +7,8 @@
 
 namespace kw::game {
 
-/// Takes the starting solutions from the tag manager's table "initialCredits".
+/// Takes the starting solutions from the tag manager's table "initialCredits". Throws when the
+/// tag defaults hold no such table, and the credits then start with no configuration.
 KWCreditsConfig creditsConfig();
 /// The ten products. A store id is the app's bundle identifier and a suffix, in every store.
 KWProductsConfig productsConfig();

@@ -22,9 +22,12 @@ constexpr const char* kScaleSlot = "scale";
 }  // namespace
 
 StorePopup::StorePopup(KWContentStack& stack, const StyleRef<BackgroundStyle>& backdropStyle,
-                       const StyleRef<BoxStyle>& boxStyle, Size boxSize)
+                       const StyleRef<BoxStyle>& boxStyle, Size boxSize, StrayTouches strayTouches)
     : Content(stack), backKey_(*this, [this] { close(); }) {
-    KWTouchLocker::lockGlobalTouch(*this, KWTouchLocker::kScreenMargin);
+    // Beneath everything else of the popup, so that its own controls still answer.
+    if (strayTouches == StrayTouches::Swallowed) {
+        KWTouchLocker::lockGlobalTouch(*this, KWTouchLocker::kScreenMargin);
+    }
     insert(KWStyle::newBackground({.style = backdropStyle}))->setPosition(centerX(), centerY());
     box_ = insert(
         KWStyle::newBox({.style = boxStyle, .width = boxSize.width, .height = boxSize.height}));

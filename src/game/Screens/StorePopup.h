@@ -8,8 +8,12 @@
 
 namespace kw::game {
 
+/// What becomes of a touch that lands outside the popup's controls once it has opened.
+enum class StrayTouches { Swallowed, ReachTheScreenBeneath };
+
 /// What the shop and the offers have in common: a box that springs up over the dimmed screen and
-/// takes every touch and the back key. The screen beneath is not paused.
+/// takes the back key. The screen beneath is not paused, and takes no touch while the popup comes
+/// or goes.
 class StorePopup : public Content {
 public:
     /// Plays the way out, and leaves the stack.
@@ -20,7 +24,7 @@ public:
 
 protected:
     StorePopup(KWContentStack& stack, const StyleRef<BackgroundStyle>& backdropStyle,
-               const StyleRef<BoxStyle>& boxStyle, Size boxSize);
+               const StyleRef<BoxStyle>& boxStyle, Size boxSize, StrayTouches strayTouches);
 
     /// What the back key does, and what a close button should: the button's sound, then `finish`.
     virtual void close();

@@ -1,5 +1,7 @@
 #include "kwlibrary/commerce/KWProductsDB.h"
 
+#include <algorithm>
+
 #include "kwlibrary/commerce/KWCredits.h"
 #include "kwlibrary/commerce/KWRemoteIAP.h"
 #include "kwlibrary/core/KWDB.h"
@@ -66,6 +68,12 @@ void KWProductsDB::addNewProduct(Ref<Product> product) {
     const auto copy = make<Product>(*product);
     copy->source = table::copy(product->source);
     temporary_[copy->name] = copy;
+}
+
+bool KWProductsDB::alreadyBoughtProduct(const Product& product) {
+    return std::all_of(
+        product.purchaseCredits.begin(), product.purchaseCredits.end(),
+        [](const CreditEntry& entry) { return KWCredits::shared().getCredits(entry.name) != 0; });
 }
 
 int KWProductsDB::getPurchaseCount(const Product& product) {

@@ -27,6 +27,9 @@ public:
     /// Keeps a copy for this run, which hides a row of the same name or store id.
     void addNewProduct(Ref<Product> product) override;
 
+    /// None of its purchase credits stands at zero. Unlike `KWProducts`, it does not fall back on
+    /// the count, so a product without purchase credits always counts as bought.
+    bool alreadyBoughtProduct(const Product& product) override;
     /// A product without a row is counted for this run only.
     int getPurchaseCount(const Product& product) override;
 

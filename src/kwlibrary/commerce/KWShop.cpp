@@ -240,7 +240,12 @@ Value KWShop::onTransactionComplete(const Notification& notification) {
     }
 
     Grant grant;
-    guarded([&] { grant = grantFromStore(product, transactionId); });
+    if (!guarded([&] { grant = grantFromStore(product, transactionId); })) {
+        // Left unfinished, the transaction comes again, and may be granted once the credits can
+        // take it. Until then the screen that waits for it must hear that nothing was bought.
+        endNotBought(product);
+        return toPayload(make<Grant>(Grant{.hasFailed = true}));
+    }
     if (product->consumable && grant.isSaved) {
         store().consumePurchase(productId);
     } else {

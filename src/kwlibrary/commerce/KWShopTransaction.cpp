@@ -180,7 +180,9 @@ void KWShopTransaction::complete(const StoreTransaction& transaction) {
     for (const Value& answer : answers) {
         if (const auto answered = fromPayload<Grant>(answer)) grant = *answered;
     }
-    if (!isRestore && !grant.isRepeat) logPurchase(transaction.productIdentifier);
+    if (!isRestore && !grant.isRepeat && !grant.hasFailed) {
+        logPurchase(transaction.productIdentifier);
+    }
 
     // Left unfinished, it is delivered again, and its receipt keeps it from being granted twice.
     if (grant.isSaved && adapter_->finishTransaction(transaction)) {

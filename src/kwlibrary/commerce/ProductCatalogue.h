@@ -15,6 +15,8 @@ struct Grant {
     bool isRepeat = false;
     /// The grant is on the disk. Until it is, the transaction must stay unfinished.
     bool isSaved = false;
+    /// The grant stopped with an error, so there is no purchase to announce or log.
+    bool hasFailed = false;
 };
 
 /// The products of the game and what buying them does, wherever the products are kept.

@@ -109,7 +109,9 @@ void KWFBService::storeInboundRequests(const Value& requests) {
             deleteRequest(request);
         }
     }
-    if (isActive_) asyncData_.writeLocalDataAndSave(kInboundRequests, kept);
+    if (isActive_ && kept.length() > 0) {
+        asyncData_.writeLocalDataAndSave(kInboundRequests, kept);
+    }
 }
 
 void KWFBService::fetchPicture(const FetchPictureParams& params) {

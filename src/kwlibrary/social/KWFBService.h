@@ -59,7 +59,8 @@ public:
 
     // A fetch that fails changes nothing.
     void fetchUserInfo();
-    /// Requests without `data` are deleted at the network.
+    /// Requests without `data` are deleted at the network. A fetch that brings none with `data`
+    /// leaves the stored list as it was.
     void fetchInboundRequests();
     void fetchPicture(const FetchPictureParams& params);
 

@@ -68,6 +68,17 @@ TEST_F(GameCommerceTest, TheContainerTunesWhatItHasAndTheShippedFilesGiveTheRest
     EXPECT_EQ(packs["Pack7"]["unlockStars"], 120);
 }
 
+TEST_F(GameCommerceTest, WithoutStartingCreditsInTheShippedTagsNoCreditIsFilledOrSaved) {
+    KWTagsManagerConfig tagsConfig = tagsManagerConfig();
+    tagsConfig.fileList = {"DefaultTagsData/GTMPacksDefaultData.json"};
+    setConfig(tagsConfig);
+    launchAndSettle();
+
+    EXPECT_EQ(host.timesPrinted("WARNING : KWCredits : init - KWCreditsConfig not found!"), 1);
+    EXPECT_EQ(KWCredits::shared().getCredits(kCreditSolutions), 0);
+    EXPECT_EQ(host.readDocument("KWCreditsFile.json"), std::nullopt);
+}
+
 TEST_F(GameCommerceTest, TheVideoAllowanceArrivesAfterAWholeDay) {
     launch();
     KWTrialsManager(VideoOfferManagerConfig()).init();

@@ -32,18 +32,16 @@ constexpr int kMostFingers = 3;
 constexpr int kMovesToFinish = 60;
 constexpr std::size_t kTraceLength = 40;
 
-/// Every way in which contents may lie on each other once nothing moves.
-std::vector<std::string> layoutsAtRest() {
-    std::vector<std::string> layouts = {
+/// Every way in which contents may lie on each other once nothing moves. The two offers let
+/// touches through to the play screen, which may open more of them, or end its level, beneath.
+::testing::Matcher<const std::string&> isLayoutAtRest() {
+    const std::vector<std::string> menus = {
         "Home",          "Home Settings",          "Home Shop",      "Tutorial",
-        "PackSelection", "PackSelection Tutorial", "LevelSelection", "LevelSelection Tutorial",
-        "Game GameOver", "Game GameOver Feedback"};
-    for (const char* popup : {"", " Shop", " Offer", " VideoAd"}) {
-        for (const char* pause : {"", " Pause", " Pause Tutorial"}) {
-            layouts.push_back(concat("Game", popup, pause));
-        }
-    }
-    return layouts;
+        "PackSelection", "PackSelection Tutorial", "LevelSelection", "LevelSelection Tutorial"};
+    return ::testing::AnyOf(
+        AnyOfArray(menus),
+        ::testing::MatchesRegex("Game(( Offer| VideoAd)*( Shop)?( Pause( Tutorial)?)?|"
+                                "( Offer| VideoAd)* GameOver( Feedback)?)"));
 }
 
 /// All that could pile up in a long run.
@@ -339,7 +337,7 @@ private:
         note("at rest");
         seen_.insert(layout());
         checkAlways();
-        ASSERT_THAT(layout(), AnyOfArray(layoutsAtRest()));
+        ASSERT_THAT(layout(), isLayoutAtRest());
         EXPECT_FALSE(KWTouchLocker::touchLock(stack())) << "The screen is locked";
         EXPECT_FALSE(activityIndicator().isVisible());
         EXPECT_TRUE(top().isVisible && top().alpha == 1) << "The screen is black";

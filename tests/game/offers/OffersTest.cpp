@@ -111,22 +111,22 @@ TEST_F(OffersTest, SolvingWithoutCreditsLeadsToTheShopOnceTheOfferHasGone) {
     EXPECT_FALSE(content<ContentOffer>());
 }
 
-TEST_F(OffersTest, NoTouchPassesEitherPopupAndEachWayOutReturnsToPlay) {
-    const auto before = piles();
+TEST_F(OffersTest, TouchesBesideEitherPopupReachTheBoardAndEachWayOutReturnsToPlay) {
     const int contents = stack().numContents();
+    const std::vector<Move> solution = playScreen().level().solution;
+    auto move = solution.rbegin();
     for (const bool isVideoOffer : {false, true}) {
         for (const bool usesBackKey : {false, true}) {
             isVideoOffer ? openVideoOffer() : openOffer();
-            tap(playScreen().hud().solutionCounter());
-            tapPauseButton();
-            settle();
+            const auto before = piles();
+            playMove(*move++);
+            EXPECT_NE(piles(), before);
             EXPECT_EQ(stack().numContents(), contents + 1);
 
             usesBackKey ? pressBackKey() : press(isVideoOffer ? "Later" : "btClose");
             EXPECT_EQ(stack().numContents(), contents);
         }
     }
-    EXPECT_EQ(piles(), before);
 }
 
 TEST_F(OffersTest, ThreeCompletedVideosUseUpTheDayAndASkippedOneCostsNothing) {

@@ -150,7 +150,8 @@ TEST_F(DatabaseCatalogue, TheShopSellsFromItAndTheRowKeepsTheCount) {
 TEST_F(DatabaseCatalogue, NamesAreOnlyDataAndTemporaryProductsHideRows) {
     const std::string name = "x'); DROP TABLE product; --";
     KWProductsDB::shared().createDB({{.name = name, .productId = ""}});
-    EXPECT_FALSE(product(name)->alreadyBoughtProduct());
+    // Without purchase credits it is bought, whatever its count.
+    EXPECT_TRUE(product(name)->alreadyBoughtProduct());
     EXPECT_EQ(product("' OR ''='"), nullptr);
 
     productCatalogue().addNewProduct(

@@ -70,6 +70,40 @@ TEST_F(GoogleShop, APurchaseThatTimedOutIsStillGrantedOnce) {
     EXPECT_EQ(analytics->callsLike("purchase").size(), 1);
 }
 
+TEST_F(GoogleShop, AGrantThatFailsEndsThePurchaseAndIsLoggedOnlyOnceItSucceeds) {
+    host.writeDocument(kCreditsFile, R"({"coins": 3, "maps": "many"})");
+    openShop();
+    billing->answerProducts({{.productIdentifier = "id.map",
+                              .priceAmountMicros = "2500000",
+                              .priceCurrencyCode = "EUR"}});
+    billing->calls.clear();
+    tracker->calls.clear();
+    shop().buy(product("map"), true);
+    EXPECT_THAT(takeHeard(), ElementsAre("WillBuyIAP map"));
+
+    for (int delivery = 1; delivery <= 2; ++delivery) {
+        billing->deliver({Purchased, "id.map", "t1"});
+        EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("credits currentValue not found")));
+        EXPECT_THAT(takeHeard(), ElementsAre("DidNotBuy map"));
+        EXPECT_FALSE(isSpinning());
+    }
+    EXPECT_THAT(billing->calls, ElementsAre("purchase id.map"));
+    EXPECT_THAT(analytics->callsLike("event|KW-Product|IAP"), IsEmpty());
+    EXPECT_THAT(analytics->callsLike("purchase"), IsEmpty());
+    EXPECT_THAT(tracker->calls, IsEmpty());
+
+    // Unfinished, it comes again once the balance can take it.
+    KWCredits::shared().setCredits("maps", 0);
+    billing->deliver({Purchased, "id.map", "t1"});
+    EXPECT_THAT(takeHeard(), ElementsAre("DidBuy map"));
+    EXPECT_EQ(balance("maps"), 10);
+    EXPECT_EQ(billing->calls.back(), "finish id.map");
+    EXPECT_THAT(analytics->callsLike("event|KW-Product|IAP"),
+                ElementsAre("event|KW-Product|IAP|id.map"));
+    EXPECT_THAT(analytics->callsLike("purchase"), ElementsAre("purchase|id.map|2.5|EUR"));
+    EXPECT_THAT(tracker->calls, ElementsAre("purchase id.map 2.5 EUR"));
+}
+
 TEST_F(GoogleShop, OnlyTheLastPurchaseThatWaitedForTheListGoesOn) {
     EXPECT_EQ(shop().getLocalizedIAPPrice("id.purse"), std::nullopt);
     shop().buy(product("map"), true, {.blockInterface = true});

@@ -117,12 +117,12 @@ TEST_F(KWFBV1Test, AFailedOrCancelledLoginAnswersEveryCallerOnceWithAnError) {
     EXPECT_THAT(graph.requests(), IsEmpty());
 }
 
-TEST_F(KWFBV1Test, ALogoutDropsWhatWaitsAndForgetsTheUser) {
+TEST_F(KWFBV1Test, ALogoutFailsWhatWaitsAndForgetsTheUser) {
     client().getUserInfo([](const SocialResult&) {});
     client().logout(note());
     client().likeObject("a/b", note());
     client().setScore(1, note());
-    EXPECT_THAT(takeNotes(), ElementsAre("error", "{}"));
+    EXPECT_THAT(takeNotes(), ElementsAre("error", "error", "{}"));
     EXPECT_THAT(social->takeCalls(), ElementsAre(kLogin, "GET me", "logout"));
     EXPECT_FALSE(client().didLogin());
 

@@ -114,10 +114,14 @@ TEST_F(KWFBServiceTest, FetchedRequestsReplaceTheStoredOnesUnlessTheFetchFails) 
     EXPECT_EQ(saved("inboundRequests"), R"([{"data":"z","id":"4"}])");
     EXPECT_EQ(social->calls.back(), deletionOf("3"));
 
-    social->answers["me/apprequests"] = R"({"data":[]})";
-    service.fetchInboundRequests();
-    settle();
-    EXPECT_EQ(saved("inboundRequests"), "{}");
+    // Nothing with data is no news: the stored list stays, and what has no data still goes.
+    for (const char* answer : {R"({"data":[]})", R"({"data":[{"id":"5"}]})"}) {
+        social->answers["me/apprequests"] = answer;
+        service.fetchInboundRequests();
+        settle();
+        EXPECT_EQ(saved("inboundRequests"), R"([{"data":"z","id":"4"}])") << answer;
+    }
+    EXPECT_EQ(social->calls.back(), deletionOf("5"));
 }
 
 TEST_F(KWFBServiceTest, DeletedRequestsLeaveTheListBeforeTheNetworkAnswers) {

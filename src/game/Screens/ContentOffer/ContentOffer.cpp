@@ -27,7 +27,8 @@ constexpr double kFreeY = 65;
 }  // namespace
 
 ContentOffer::ContentOffer(KWContentStack& stack)
-    : StorePopup(stack, Styles::Default, Styles::SilverBox, kBoxSize) {
+    : StorePopup(stack, Styles::Default, Styles::SilverBox, kBoxSize,
+                 StrayTouches::ReachTheScreenBeneath) {
     box().insert(
         KWStyle::newText({.label = "You are out", .style = Styles::Description, .y = kFirstLineY}));
     box().insert(KWStyle::newText(

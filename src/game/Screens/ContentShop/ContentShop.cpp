@@ -54,7 +54,7 @@ ContentShop::ContentShop(KWContentStack& stack, const Params& params)
 ContentShop::ContentShop(KWContentStack& stack, std::vector<Ref<Node>> rows,
                          std::function<void()> callback)
     : StorePopup(stack, ContentShopStylesheet::Default, ContentShopStylesheet::GoldBox,
-                 boxSizeFor(rows.size())),
+                 boxSizeFor(rows.size()), StrayTouches::Swallowed),
       rows_(std::move(rows)),
       callback_(std::move(callback)) {
     const double boxTop = -boxSizeFor(rows_.size()).height / 2;

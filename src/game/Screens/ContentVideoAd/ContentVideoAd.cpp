@@ -44,7 +44,8 @@ void settleVideo(const Ref<Product>& reward, bool isEarned) {
 }  // namespace
 
 ContentVideoAd::ContentVideoAd(KWContentStack& stack)
-    : StorePopup(stack, Styles::Default, Styles::SilverBox, kBoxSize),
+    : StorePopup(stack, Styles::Default, Styles::SilverBox, kBoxSize,
+                 StrayTouches::ReachTheScreenBeneath),
       videoOfferManager_(VideoOfferManagerConfig()),
       product_(KWProducts::shared().getProduct(kProductSoftCurrencyPackVideoOffer)) {
     videoOfferManager_.init();

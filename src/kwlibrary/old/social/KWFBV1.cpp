@@ -256,13 +256,9 @@ void KWFBV1::onLoggedOut(SessionPhase phase) {
     KWSettings::shared().write(kKWFBDidLogin, false);
     if (!currentRequest_) return;
 
-    if (phase == SessionPhase::Logout) {
-        requestQueue_ = {};
-        // Their readings of the user's id went with the queue, so this fails them.
-        sendAppPosts();
-    } else {
-        failWaitingRequests(SocialResult::error());
-    }
+    // Nothing that waits can be sent for this user any more, and each caller hears so. A score
+    // that waited for the user's id fails with its reading of it.
+    failWaitingRequests(SocialResult::error());
     finishCurrentRequest(phase != SessionPhase::Logout ||
                          currentRequest_->type != SocialRequestType::FB_LOGOUT);
 }

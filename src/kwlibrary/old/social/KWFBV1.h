@@ -32,7 +32,7 @@ public:
     KWFBV1();
 
     void login(SocialCallback cb = {}, Permissions permissions = defaultPermissions());
-    /// The requests that wait behind it are dropped without a callback.
+    /// The requests that wait behind it are answered with an error.
     void logout(SocialCallback cb = {});
     /// Whether the last login or logout, of any run, left the user logged in.
     bool didLogin() const;
