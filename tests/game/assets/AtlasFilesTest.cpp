@@ -144,6 +144,18 @@ struct DiscPicture {
         }
         return median(face);
     }
+
+    /// The lightness of all of it that is opaque, numeral, emblems and gleam included: the grey
+    /// that a small disc reads as from a distance.
+    double overallLightness() const {
+        std::vector<double> opaque;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                if (pixels.at(x, y).a == 255) opaque.push_back(lightness(pixels.at(x, y)));
+            }
+        }
+        return median(opaque);
+    }
 };
 
 class AtlasFilesTest : public EngineTest {
@@ -273,23 +285,30 @@ TEST_F(AtlasFilesTest, TheContentScaleChoosesTheImage) {
 }
 
 TEST_F(AtlasFilesTest, EachSuitIsClearlyLighterThanTheOneBeforeOnEveryDiscAndScale) {
-    // Apart by this much, two greys can be told from each other at a glance.
-    constexpr double kApart = 8;
+    // Apart by 8, two greys can be told from each other at a glance. The whole disc must keep
+    // that much; its face keeps more, because pale lettering lifts the dark suits and dark
+    // lettering dims the light ones, which brings the whole discs closer than their faces.
+    constexpr double kFacesApart = 10;
+    constexpr double kWholesApart = 8;
+    struct Lightness {
+        double face, whole;
+    };
     for (const auto& [suffix, scale] : kVariants) {
         const std::string stem = concat(kGame, suffix);
         const Value sheet = descriptor(stem);
         const Pixels pixels = image(stem);
         for (int number = 1; number <= kLargestNumber; ++number) {
-            std::optional<double> darker;
+            std::optional<Lightness> darker;
             for (const char* suit : kSuits) {
                 const std::string name = format("%spiece_%.2d_front", suit, number - 1);
                 const DiscPicture disc{pixels, Box(sheet["frames"][frameNumber(sheet, name)]),
                                        scale};
-                const double face = disc.faceLightness(number);
+                const Lightness measured{disc.faceLightness(number), disc.overallLightness()};
                 if (darker) {
-                    EXPECT_GE(face - *darker, kApart) << stem << ": " << name;
+                    EXPECT_GE(measured.face - darker->face, kFacesApart) << stem << ": " << name;
+                    EXPECT_GE(measured.whole - darker->whole, kWholesApart) << stem << ": " << name;
                 }
-                darker = face;
+                darker = measured;
             }
         }
     }

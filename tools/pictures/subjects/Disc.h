@@ -17,14 +17,16 @@ struct Suit {
     Path (*emblem)();
 };
 
-// Each suit is about ten steps of lightness from the next, and has an emblem of its own.
-constexpr Suit kBlackSuit{"black", rgb(0x373a4c), rgb(0xe9e8f6), rgb(0x8388c0), glyph::moon};
-constexpr Suit kBrownSuit{"brown", rgb(0x80492b), rgb(0xffe9cf), rgb(0xf0a05a), glyph::square};
-constexpr Suit kPurpleSuit{"purple", rgb(0x9050c4), rgb(0xfbefff), rgb(0xcf7cf5), glyph::diamond};
-constexpr Suit kRedSuit{"red", rgb(0xee5252), rgb(0xfff6ee), rgb(0xff7d78), glyph::heart};
-constexpr Suit kBlueSuit{"blue", rgb(0x56aaf5), rgb(0x143470), rgb(0x62b0ff), glyph::drop};
-constexpr Suit kGreenSuit{"green", rgb(0x80d672), rgb(0x14502e), rgb(0x6fdf78), glyph::triangle};
-constexpr Suit kYellowSuit{"yellow", rgb(0xffdb4f), rgb(0x74440e), rgb(0xffcf3a), glyph::star};
+// Each suit has an emblem of its own and is about eleven steps of CIELAB lightness from the next,
+// from black at 18 to white at 98. Between red and blue the lettering turns from pale to dark,
+// which draws the two discs together as a whole, so that step is wider.
+constexpr Suit kBlackSuit{"black", rgb(0x282b37), rgb(0xe9e8f6), rgb(0x8388c0), glyph::moon};
+constexpr Suit kBrownSuit{"brown", rgb(0x653922), rgb(0xffe9cf), rgb(0xf0a05a), glyph::square};
+constexpr Suit kPurpleSuit{"purple", rgb(0x833fba), rgb(0xfbefff), rgb(0xcf7cf5), glyph::diamond};
+constexpr Suit kRedSuit{"red", rgb(0xeb3333), rgb(0xfff6ee), rgb(0xff7d78), glyph::heart};
+constexpr Suit kBlueSuit{"blue", rgb(0x4ba5f4), rgb(0x143470), rgb(0x62b0ff), glyph::drop};
+constexpr Suit kGreenSuit{"green", rgb(0x74d264), rgb(0x14502e), rgb(0x6fdf78), glyph::triangle};
+constexpr Suit kYellowSuit{"yellow", rgb(0xffd943), rgb(0x74440e), rgb(0xffcf3a), glyph::star};
 constexpr Suit kWhiteSuit{"white", rgb(0xfcfbf8), rgb(0x4a5078), rgb(0x62e3da), glyph::pearl};
 
 constexpr Suit kSuits[] = {kRedSuit,    kBlueSuit,  kGreenSuit, kYellowSuit,
