@@ -253,7 +253,8 @@ TEST_F(KWAdsOverlayTest, OffersOnlyToCloseOnceTheRemovalIsBought) {
 TEST_F(KWAdsOverlayTest, SellsFromTheCatalogueThatTheGameHasLoaded) {
     setConfig(KWProductsConfig{});
     launch();
-    KWProductsDB::shared().createDB({{.name = "removeAds", .productId = "id"}});
+    KWProductsDB::shared().createDB(
+        {{.name = "removeAds", .purchaseCredits = {{"noAds", 1}}, .productId = "id"}});
     require(KWAdsOverlay::kModulePath);
     const auto requests = count(kNotificationWillBuyIAP);
     show();
