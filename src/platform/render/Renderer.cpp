@@ -1,6 +1,9 @@
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Console.h"
 #include "platform/render/GlyphAtlas.h"
@@ -11,7 +14,9 @@ namespace kw {
 namespace {
 
 constexpr Rgba kBackdrop = {0, 0, 0, 255};
-constexpr Rgba kBars = {34, 36, 48, 255};
+/// How many versions of the kept frame a back buffer may lag behind and still be brought up to
+/// date in parts.
+constexpr std::size_t kVersionsKept = 4;
 
 SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor sourceAlpha,
                        SDL_BlendFactor targetAlpha) {
@@ -44,6 +49,32 @@ SDL_Rect pixelsCovering(const Bounds& box) {
             static_cast<int>(std::ceil(box.yMax)) - top};
 }
 
+bool touchesEdge(const SDL_Rect& box, const SDL_Rect& area) {
+    return box.x <= area.x || box.y <= area.y || box.x + box.w >= area.x + area.w ||
+           box.y + box.h >= area.y + area.h;
+}
+
+/// The pixels that these vertices, of which there is at least one, can touch, and one more on
+/// every side.
+SDL_Rect pixelsUnder(std::span<const Vertex> vertices) {
+    Bounds box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Vertex& vertex : vertices) {
+        box = box.unitedWith({vertex.x, vertex.y, vertex.x, vertex.y});
+    }
+    return pixelsCovering({box.xMin - 1, box.yMin - 1, box.xMax + 1, box.yMax + 1});
+}
+
+/// The batch that ends the masked group which `begin` opens.
+std::size_t endOfGroup(std::span<const Batch> batches, std::size_t begin) {
+    std::size_t depth = 0;
+    for (std::size_t index = begin; index < batches.size(); ++index) {
+        depth += batches[index].kind == Batch::Kind::BeginMask;
+        depth -= batches[index].kind == Batch::Kind::EndMask;
+        if (depth == 0) return index;
+    }
+    return batches.size();
+}
+
 void copyInto(SDL_Texture* texture, int x, int y, const Pixels& pixels) {
     const SDL_Rect area = {x, y, pixels.size.width, pixels.size.height};
     if (texture) SDL_UpdateTexture(texture, &area, pixels.data.data(), pitchOf(area.w));
@@ -60,6 +91,42 @@ Renderer::Renderer(SDL_Window* window, bool isVsynced) {
         fail(concat("Cannot draw with OpenGL: ", SDL_GetError()));
     }
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+
+    // The kept frame goes to the window only where the window's back buffer lacks it, which only
+    // the driver can tell. Mesa's software rasteriser on X copies its one back buffer out at every
+    // present, so that buffer always holds what was last shown.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    const char* video = SDL_GetCurrentVideoDriver();
+    if (!info.name || std::strcmp(info.name, "opengl") != 0 || !video ||
+        std::strcmp(video, "x11") != 0) {
+        return;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    using GetDisplay = void* (*)();
+    using GetDrawable = unsigned long (*)();
+    using QueryExtensions = const char* (*)(void*, int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto getDisplay =
+        reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    const auto getDrawable =
+        reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    const auto queryExtensions =
+        reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    queryDrawable_ =
+        reinterpret_cast<decltype(queryDrawable_)>(SDL_GL_GetProcAddress("glXQueryDrawable"));
+    if (!getString || !getDisplay || !getDrawable || !queryExtensions || !queryDrawable_) return;
+    glxDisplay_ = getDisplay();
+    glxDrawable_ = getDrawable();
+    if (!glxDisplay_ || !glxDrawable_) return;
+    const char* extensions = queryExtensions(glxDisplay_, 0);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
+    if (extensions && std::strstr(extensions, "GLX_EXT_buffer_age")) {
+        backBuffer_ = BackBuffer::Queried;
+    } else if (name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"))) {
+        backBuffer_ = BackBuffer::Kept;
+    }
 }
 
 PixelSize Renderer::outputSize() const {
@@ -68,26 +135,98 @@ PixelSize Renderer::outputSize() const {
     return size;
 }
 
-void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& area) {
+void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& area,
+                    std::optional<std::span<const Bounds>> damage) {
     std::erase_if(uploads_, [](const auto& entry) { return entry.second.source.expired(); });
-    if (!layers_.empty() && layers_.front().size != outputSize()) layers_.clear();
+    const PixelSize size = outputSize();
+    if (!layers_.empty() && layers_.front().size != size) layers_.clear();
     updateGlyphs(glyphs);
 
+    const SDL_Rect visible = pixelsCovering(area);
+    if (frame_.size != size || !frame_.texture) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        frame_ = makeSurface(size, SDL_TEXTUREACCESS_TARGET);
+        damage.reset();
+    }
+    if (!SDL_RectEquals(&visible, &frameArea_)) damage.reset();
+    frameArea_ = visible;
+
     drawCalls_ = 0;
-    clear(pixelsCovering(area));
-    for (const Batch& batch : list.batches()) {
-        switch (batch.kind) {
-            case Batch::Kind::BeginMask: beginMask(batch); break;
-            case Batch::Kind::EndMask: endMask(batch); break;
-            case Batch::Kind::Triangles:
-                drawTriangles(textureOf(batch), blendingFor(batch.blendMode), batch.vertices);
-                break;
+    pixelsDrawn_ = 0;
+    std::vector<SDL_Rect> changed;
+    if (damage) {
+        for (const Bounds& box : *damage) {
+            changed.push_back(pixelsCovering(box));
+        }
+    } else {
+        changed.push_back(visible);
+    }
+    for (const SDL_Rect& clip : changed) {
+        drawWithin(list, clip);
+    }
+    ++version_;
+    changes_.push_front(std::move(changed));
+    if (changes_.size() > kVersionsKept) changes_.pop_back();
+    showFrame();
+}
+
+void Renderer::showFrame() {
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_Texture* frame = frame_.texture.get();
+    if (!frame) return;
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+
+    // Which version the back buffer holds, if anybody knows, and so what it lacks.
+    std::optional<long> held = unpresented_;
+    const int age = held ? 0 : backBufferAge();
+    if (age > 0 && static_cast<std::size_t>(age) <= presented_.size()) held = presented_[age - 1];
+    const bool isKnown =
+        held && *held <= version_ && version_ - *held <= static_cast<long>(changes_.size());
+    bool hasEdge = !isKnown;
+    for (long version = isKnown ? *held + 1 : version_ + 1; version <= version_; ++version) {
+        for (const SDL_Rect& box : changes_[version_ - version]) {
+            SDL_RenderCopy(renderer, frame, &box, &box);
+            hasEdge = hasEdge || touchesEdge(box, frameArea_);
+        }
+    }
+    if (!isKnown) SDL_RenderCopy(renderer, frame, &frameArea_, &frameArea_);
+
+    if (hasEdge) showBars();
+    unpresented_ = version_;
+}
+
+void Renderer::showBars() {
+    // The bars carry on the outermost pixels of the visible area, so that a window of another
+    // shape looks made for the game. Each band of bars stretches the row or column beside it.
+    struct Band {
+        int start, length, source, sourceLength;
+    };
+    const auto bands = [](int start, int length, int total) {
+        return std::array<Band, 3>{
+            Band{0, start, start, 1}, Band{start, length, start, length},
+            Band{start + length, total - start - length, start + length - 1, 1}};
+    };
+    const SDL_Rect& area = frameArea_;
+    if (area.w <= 0 || area.h <= 0) return;
+    for (const Band& across : bands(area.x, area.w, frame_.size.width)) {
+        for (const Band& down : bands(area.y, area.h, frame_.size.height)) {
+            const bool isArea = across.start == area.x && down.start == area.y;
+            if (isArea || across.length <= 0 || down.length <= 0) continue;
+            const SDL_Rect source = {across.source, down.source, across.sourceLength,
+                                     down.sourceLength};
+            const SDL_Rect target = {across.start, down.start, across.length, down.length};
+            SDL_RenderCopy(renderer_.get(), frame_.texture.get(), &source, &target);
         }
     }
 }
 
 void Renderer::present() {
     SDL_RenderPresent(renderer_.get());
+    if (!unpresented_) return;
+    presented_.push_front(*std::exchange(unpresented_, std::nullopt));
+    if (presented_.size() > kVersionsKept) presented_.pop_back();
 }
 
 Pixels Renderer::readBack() const {
@@ -104,6 +243,8 @@ void Renderer::dropTextures() {
     glyphs_ = {};
     uploads_.clear();
     layers_.clear();
+    frame_ = {};
+    changes_.clear();
 }
 
 std::size_t Renderer::textureBytes() const {
@@ -114,6 +255,7 @@ std::size_t Renderer::textureBytes() const {
     for (const Surface& layer : layers_) {
         area += layer.size.area();
     }
+    area += frame_.size.area();
     return area * sizeof(Rgba);
 }
 
@@ -152,14 +294,32 @@ SDL_Texture* Renderer::textureOf(const Batch& batch) {
     return upload.surface.texture.get();
 }
 
-void Renderer::clear(const SDL_Rect& area) {
-    const bool hasBars = outputSize() != PixelSize{area.w, area.h};
-    const Rgba color = hasBars ? kBars : kBackdrop;
-    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer_.get());
-    targets_.assign(1, {.clip = area});
+void Renderer::drawWithin(const DisplayList& list, const SDL_Rect& clip) {
+    if (clip.w <= 0 || clip.h <= 0) return;
+    targets_.assign(1, {.layer = frame_.texture.get(), .clip = clip});
     bindTarget();
-    if (hasBars) fill(area, kBackdrop);
+    // Clearing is no step of the list, and is not counted as one.
+    SDL_SetRenderDrawColor(renderer_.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+    SDL_RenderFillRect(renderer_.get(), &clip);
+    pixelsDrawn_ += static_cast<std::size_t>(clip.w) * clip.h;
+    const auto batches = list.batches();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        switch (batch.kind) {
+            case Batch::Kind::BeginMask:
+                if (!beginMask(batch)) index = endOfGroup(batches, index);
+                break;
+            case Batch::Kind::EndMask: endMask(batch); break;
+            case Batch::Kind::Triangles: {
+                if (batch.vertices.empty()) break;
+                const SDL_Rect reach = pixelsUnder(batch.vertices);
+                if (SDL_HasIntersection(&reach, &targets_.back().clip)) {
+                    drawTriangles(textureOf(batch), blendingFor(batch.blendMode), batch.vertices);
+                }
+                break;
+            }
+        }
+    }
 }
 
 void Renderer::bindTarget() {
@@ -173,15 +333,19 @@ void Renderer::fill(const SDL_Rect& area, Rgba color) {
     ++drawCalls_;
 }
 
-void Renderer::beginMask(const Batch& batch) {
+bool Renderer::beginMask(const Batch& batch) {
+    const SDL_Rect covered = pixelsCovering(batch.bounds);
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&covered, &targets_.back().clip, &clip)) return false;
     const std::size_t depth = targets_.size() - 1;
     if (depth == layers_.size()) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         layers_.push_back(makeSurface(outputSize(), SDL_TEXTUREACCESS_TARGET));
     }
-    targets_.push_back({layers_[depth].texture.get(), pixelsCovering(batch.bounds)});
+    targets_.push_back({layers_[depth].texture.get(), clip});
     bindTarget();
-    fill(targets_.back().clip, {});
+    fill(clip, {});
+    return true;
 }
 
 void Renderer::endMask(const Batch& batch) {
@@ -205,6 +369,15 @@ void Renderer::drawTriangles(SDL_Texture* texture, SDL_BlendMode mode,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.u,
                           kStride, static_cast<int>(vertices.size()), nullptr, 0, 0);
     ++drawCalls_;
+}
+
+int Renderer::backBufferAge() const {
+    if (backBuffer_ == BackBuffer::Kept) return 1;
+    if (backBuffer_ == BackBuffer::Unknown) return 0;
+    constexpr int kBackBufferAge = 0x20F4;
+    unsigned int age = 0;
+    queryDrawable_(glxDisplay_, glxDrawable_, kBackBufferAge, &age);
+    return static_cast<int>(age);
 }
 
 }  // namespace kw
