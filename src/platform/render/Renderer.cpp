@@ -143,13 +143,16 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
     updateGlyphs(glyphs);
 
     const SDL_Rect visible = pixelsCovering(area);
-    if (frame_.size != size || !frame_.texture) {
+    if (size != std::exchange(keptSize_, size)) damage.reset();
+    if (!SDL_RectEquals(&visible, &frameArea_)) damage.reset();
+    frameArea_ = visible;
+    // A window whose back buffer is always kept is the kept frame itself, which spares copying.
+    const bool isInWindow = backBuffer_ == BackBuffer::Kept;
+    if (!isInWindow && (frame_.size != size || !frame_.texture)) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         frame_ = makeSurface(size, SDL_TEXTUREACCESS_TARGET);
         damage.reset();
     }
-    if (!SDL_RectEquals(&visible, &frameArea_)) damage.reset();
-    frameArea_ = visible;
 
     drawCalls_ = 0;
     pixelsDrawn_ = 0;
@@ -161,8 +164,20 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
     } else {
         changed.push_back(visible);
     }
+    SDL_Texture* target = isInWindow ? nullptr : frame_.texture.get();
     for (const SDL_Rect& clip : changed) {
-        drawWithin(list, clip);
+        drawWithin(list, clip, target);
+    }
+    if (isInWindow) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        const bool hasBars = PixelSize{visible.w, visible.h} != size;
+        if (hasBars && std::ranges::any_of(changed, [&](const SDL_Rect& box) {
+                return touchesEdge(box, visible);
+            })) {
+            copyEdgesFromWindow();
+            showBars();
+        }
     }
     ++version_;
     changes_.push_front(std::move(changed));
@@ -173,7 +188,7 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
 void Renderer::showFrame() {
     SDL_Renderer* renderer = renderer_.get();
     SDL_Texture* frame = frame_.texture.get();
-    if (!frame) return;
+    if (backBuffer_ == BackBuffer::Kept || !frame) return;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
@@ -222,6 +237,24 @@ void Renderer::showBars() {
     }
 }
 
+void Renderer::copyEdgesFromWindow() {
+    const SDL_Rect& area = frameArea_;
+    if (frame_.size != keptSize_ || !frame_.texture) {
+        frame_ = makeSurface(keptSize_, SDL_TEXTUREACCESS_STATIC);
+    }
+    Pixels edge;
+    for (const SDL_Rect& strip :
+         {SDL_Rect{area.x, area.y, area.w, 1}, SDL_Rect{area.x, area.y + area.h - 1, area.w, 1},
+          SDL_Rect{area.x, area.y, 1, area.h}, SDL_Rect{area.x + area.w - 1, area.y, 1, area.h}}) {
+        edge.size = {strip.w, strip.h};
+        edge.data.resize(edge.size.area());
+        if (SDL_RenderReadPixels(renderer_.get(), &strip, SDL_PIXELFORMAT_RGBA32, edge.data.data(),
+                                 pitchOf(strip.w)) == 0) {
+            copyInto(frame_.texture.get(), strip.x, strip.y, edge);
+        }
+    }
+}
+
 void Renderer::present() {
     SDL_RenderPresent(renderer_.get());
     if (!unpresented_) return;
@@ -244,6 +277,7 @@ void Renderer::dropTextures() {
     uploads_.clear();
     layers_.clear();
     frame_ = {};
+    keptSize_ = {};
     changes_.clear();
 }
 
@@ -255,7 +289,7 @@ std::size_t Renderer::textureBytes() const {
     for (const Surface& layer : layers_) {
         area += layer.size.area();
     }
-    area += frame_.size.area();
+    area += frame_.texture ? frame_.size.area() : 0;
     return area * sizeof(Rgba);
 }
 
@@ -294,9 +328,9 @@ SDL_Texture* Renderer::textureOf(const Batch& batch) {
     return upload.surface.texture.get();
 }
 
-void Renderer::drawWithin(const DisplayList& list, const SDL_Rect& clip) {
+void Renderer::drawWithin(const DisplayList& list, const SDL_Rect& clip, SDL_Texture* target) {
     if (clip.w <= 0 || clip.h <= 0) return;
-    targets_.assign(1, {.layer = frame_.texture.get(), .clip = clip});
+    targets_.assign(1, {.layer = target, .clip = clip});
     bindTarget();
     // Clearing is no step of the list, and is not counted as one.
     SDL_SetRenderDrawColor(renderer_.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
@@ -324,6 +358,11 @@ void Renderer::drawWithin(const DisplayList& list, const SDL_Rect& clip) {
 
 void Renderer::bindTarget() {
     SDL_SetRenderTarget(renderer_.get(), targets_.back().layer);
+    // A clip equal to the one that the last target had would be placed as it lay there, upside
+    // down when one target is the window and the other a texture. Another one in between settles
+    // it.
+    const SDL_Rect other = {};
+    SDL_RenderSetClipRect(renderer_.get(), &other);
     SDL_RenderSetClipRect(renderer_.get(), &targets_.back().clip);
 }
 

@@ -64,14 +64,19 @@ private:
     /// Decodes and uploads a picture on first use.
     SDL_Texture* textureOf(const Batch& batch);
 
-    /// Clears `clip` and draws within it everything of `list` that reaches it, in order.
-    void drawWithin(const DisplayList& list, const SDL_Rect& clip);
+    /// Clears `clip` of `target` and draws within it everything of `list` that reaches it, in
+    /// order.
+    void drawWithin(const DisplayList& list, const SDL_Rect& clip, SDL_Texture* target);
     void bindTarget();
     void fill(const SDL_Rect& area, Rgba color);
     /// False, with the group left out, when the mask lies outside the target's clip.
     bool beginMask(const Batch& batch);
     void endMask(const Batch& batch);
     void drawTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::span<const Vertex> vertices);
+    /// Puts the outermost pixels of the visible area where `showBars` finds them, when the
+    /// window itself holds the frame.
+    void copyEdgesFromWindow();
+    /// Stretches the outermost pixels of the visible area in `frame_` over the bars.
     void showBars();
     /// How many presents ago the window's back buffer was shown; 0 when nobody can tell.
     int backBufferAge() const;
@@ -82,8 +87,10 @@ private:
     /// One for each depth of masks within masks, as large as the output.
     std::vector<Surface> layers_;
     std::vector<Target> targets_;
-    /// The frame as it is drawn, and where its visible area lies.
+    /// The frame as it is drawn, unless the window keeps it; then only its edges are here.
     Surface frame_;
+    /// The size of the output, and where the visible area lies, when the kept frame was drawn.
+    PixelSize keptSize_;
     SDL_Rect frameArea_ = {};
     /// Counts the versions of the kept frame. The newest first: what each changed from the one
     /// before, and which version each of the last presents showed.

@@ -243,6 +243,10 @@ TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesTheFramesOfWholeDrawing) {
             removeNode(sparkle);
         }
         if (step == 20) root().insert(stick);  // now in front of everything
+        if (step == 26) {
+            writePicture("new.png", {12, 12}, {200, 40, 90, 255});
+            root().insert(Image::fromFile({"new.png", Directory::Temporary}))->setPosition(60, 60);
+        }
 
         const Pixels inParts = window.screenshot().pixels();
         fewestPixels = std::min(fewestPixels, display.statistics().pixelsDrawn);
