@@ -358,9 +358,9 @@ void Renderer::drawWithin(const DisplayList& list, const SDL_Rect& clip, SDL_Tex
 
 void Renderer::bindTarget() {
     SDL_SetRenderTarget(renderer_.get(), targets_.back().layer);
-    // A clip equal to the one that the last target had would be placed as it lay there, upside
-    // down when one target is the window and the other a texture. Another one in between settles
-    // it.
+    // SDL places a clip only when it changes, and by the target bound then: a clip equal to the
+    // last target's would lie upside down when one of the two is the window. Another one in between
+    // has it placed afresh.
     const SDL_Rect other = {};
     SDL_RenderSetClipRect(renderer_.get(), &other);
     SDL_RenderSetClipRect(renderer_.get(), &targets_.back().clip);
