@@ -2,6 +2,7 @@
 
 // Private to the platform's source files.
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -73,10 +74,10 @@ private:
     bool beginMask(const Batch& batch);
     void endMask(const Batch& batch);
     void drawTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::span<const Vertex> vertices);
-    /// Puts the outermost pixels of the visible area where `showBars` finds them, when the
-    /// window itself holds the frame.
-    void copyEdgesFromWindow();
-    /// Stretches the outermost pixels of the visible area in `frame_` over the bars.
+    /// Takes the colours along the edges of the visible area from `source`, the kept frame.
+    void readEdges(SDL_Texture* source);
+    /// Fills the bars with the colours of the edges beside them, so that a window of another
+    /// shape looks made for the game.
     void showBars();
     /// How many presents ago the window's back buffer was shown; 0 when nobody can tell.
     int backBufferAge() const;
@@ -87,8 +88,10 @@ private:
     /// One for each depth of masks within masks, as large as the output.
     std::vector<Surface> layers_;
     std::vector<Target> targets_;
-    /// The frame as it is drawn, unless the window keeps it; then only its edges are here.
+    /// The frame as it is drawn, unless the window keeps it.
     Surface frame_;
+    /// Along the top, bottom, left and right edge of the visible area.
+    std::array<Surface, 4> edges_;
     /// The size of the output, and where the visible area lies, when the kept frame was drawn.
     PixelSize keptSize_;
     SDL_Rect frameArea_ = {};
