@@ -16,9 +16,10 @@ struct DisplayDef {
 
 struct DisplayStatistics {
     int framesDrawn = 0;
-    int drawCalls = 0;             ///< Of the last frame.
-    std::size_t pixelsDrawn = 0;   ///< Of the last frame: those cleared and drawn again.
-    std::size_t textureBytes = 0;  ///< On the graphics card: pictures, glyphs and mask layers.
+    int drawCalls = 0;            ///< Of the last frame.
+    std::size_t pixelsDrawn = 0;  ///< Of the last frame: those cleared and drawn again.
+    /// On the graphics card: pictures, glyphs, mask layers and the kept frame.
+    std::size_t textureBytes = 0;
 };
 
 /// Shows the running engine's stage in a window. The visible area is scaled to fit the window and
