@@ -1,5 +1,6 @@
 // The least that it costs to show a picture, here one white pixel, with the game's window and
-// renderer. bench/measure.py measures the game against it.
+// renderer. bench/measure.py measures the game against it. Built as bare_redrawing_window, it draws
+// that picture over the whole window 60 times a second, as a game that redraws every frame would.
 
 #include <SDL.h>
 
@@ -16,9 +17,24 @@ int main() {
     SDL_UpdateTexture(picture, nullptr, &white, sizeof white);
 
     SDL_Event event{};
+#ifdef BARE_REDRAWS
+    // A display without a monitor does not wait for one, so the frames keep time by themselves.
+    const Uint64 start = SDL_GetTicks64();
+    for (Uint64 frame = 1; event.type != SDL_QUIT; ++frame) {
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+        SDL_RenderPresent(renderer);
+        const Uint64 due = start + frame * 1000 / 60;
+        for (Uint64 now = SDL_GetTicks64(); now < due && event.type != SDL_QUIT;
+             now = SDL_GetTicks64()) {
+            SDL_WaitEventTimeout(&event, static_cast<int>(due - now));
+        }
+    }
+    SDL_Quit();
+#else
     do {
         SDL_RenderCopy(renderer, picture, nullptr, nullptr);
         SDL_RenderPresent(renderer);
     } while (SDL_WaitEvent(&event) && event.type != SDL_QUIT);
     SDL_Quit();
+#endif
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Measures the real game in a real window, beside a bare window with the same renderer.
 
-    bench/measure.py build/release
+    bench/measure.py build/release [--screens]
+
+With --screens it measures only the animated screens.
 """
 
 import json
@@ -11,11 +13,14 @@ from pathlib import Path
 from statistics import median
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests/window"))
-from desktop import PAUSE, Desktop, is_teal, wait_for
+from desktop import (PAUSE, PLAY_FIRST_PACK, START, Desktop, is_leaf_green, is_sky_blue, is_teal,
+                     wait_for)
+from journey import NEXT_PAGE, play_level
 
 LAUNCHES = 11
 SECONDS_TO_SETTLE = 2
 SECONDS_IDLE = 10
+SECONDS_ANIMATED = 10
 FIRST_LEVEL = (246, 170)
 
 
@@ -59,9 +64,65 @@ def idle_cost(desktop, game, has_music):
     return f"{100 * cpu / SECONDS_IDLE:.2f} % of a core, {wakes} wake-ups of the main thread"
 
 
+def busy_cost(desktop):
+    """Percent of a core that the program takes while its screen animates untouched."""
+    time.sleep(SECONDS_TO_SETTLE)
+    pid = desktop.process.pid
+    cpu = cpu_seconds(pid)
+    time.sleep(SECONDS_ANIMATED)
+    return 100 * (cpu_seconds(pid) - cpu) / SECONDS_ANIMATED
+
+
+def bare_redrawing_cost(desktop, program):
+    desktop.launch(program)
+    desktop.check(wait_for(lambda: not desktop.is_blank(), interval=0.001), "a picture")
+    cost = busy_cost(desktop)
+    desktop.close()
+    return cost
+
+
+def screen_costs(desktop, game, bare):
+    """The screens that animate while a new player watches, each after a turn of the bare window
+    that redraws all of itself every frame."""
+    costs, bare_costs = {}, []
+
+    def measure(name):
+        costs[name] = busy_cost(desktop)
+
+    bare_costs.append(bare_redrawing_cost(desktop, bare))
+    desktop.launch(game)
+    desktop.expect_colour("the home screen", START, is_sky_blue)
+    measure("Home screen")
+    desktop.press("START", START, is_sky_blue)
+    desktop.expect_colour("the tutorial", NEXT_PAGE, is_teal)
+    measure("Tutorial")
+    desktop.repeat_until("the tutorial to lead to the guided level",
+                         lambda: desktop.drag(NEXT_PAGE, NEXT_PAGE),
+                         lambda: desktop.shows(PAUSE, is_teal), seconds=1)
+    play_level(desktop, 1)
+    measure("Level complete")
+    desktop.close()
+
+    bare_costs.append(bare_redrawing_cost(desktop, bare))
+    desktop.launch(game)
+    desktop.press("START", START, is_sky_blue)
+    desktop.expect_colour("pack selection", PLAY_FIRST_PACK, is_leaf_green)
+    measure("Pack selection")
+    desktop.close()
+    bare_costs.append(bare_redrawing_cost(desktop, bare))
+    return costs, median(bare_costs)
+
+
 def main():
     build = Path(sys.argv[1]).resolve()
     game, bare = build / "tovalo", build / "bare_window"
+    with Desktop() as desktop:
+        costs, bare_cost = screen_costs(desktop, game, build / "bare_redrawing_window")
+        print(f"A bare window redrawing 60 times a second: {bare_cost:.0f} % of a core")
+        for name, cost in costs.items():
+            print(f"{name}: {cost:.0f} % of a core, {cost / bare_cost:.2f} times the bare window")
+    if "--screens" in sys.argv:
+        return
     with Desktop() as desktop:
         # In turns, so that whatever else the machine is doing weighs on both alike.
         costs = [launch_cost(desktop, bare) + launch_cost(desktop, game) for _ in range(LAUNCHES)]

@@ -69,4 +69,12 @@ private:
     std::size_t count_ = 0;
 };
 
+/// The boxes of whole output pixels within `area` that may look different once `after` is drawn
+/// where `before` was: around every triangle that came, went or changed, and around every masked
+/// group that differs in anything. What both draw alike, in the same order, is left out, so
+/// drawing `after` again within these boxes alone gives exactly the pixels of a whole frame.
+/// Empty when nothing would change; `area` alone when that is cheaper than the parts.
+std::vector<Bounds> damageBetween(const DisplayList& before, const DisplayList& after,
+                                  const Bounds& area);
+
 }  // namespace kw

@@ -1,6 +1,8 @@
 #include "platform/scene/Display.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/render/Canvas.h"
 #include "platform/render/GlyphAtlas.h"
@@ -64,12 +66,23 @@ struct Display::Parts {
         }
         const Letterbox letterbox(size);
         buildList(letterbox);
-        if (!isStale && next == shown) return false;
+        if (!isStale && next == shown) {
+            // A frame that was drawn for a capture still has to reach the window.
+            if (!isUnpresented) return false;
+            renderer.showFrame();
+            isUnpresented = false;
+            return true;
+        }
 
+        // Only what differs from the last list is drawn again. The last is let go before drawing,
+        // so that the pictures which only it showed leave the graphics card.
+        std::optional<std::vector<Bounds>> damage;
+        if (!isStale) damage = damageBetween(shown, next, letterbox.area);
         std::swap(next, shown);
         next.clear();
+        renderer.draw(shown, glyphs, letterbox.area, damage);
         isStale = false;
-        renderer.draw(shown, glyphs, letterbox.area);
+        isUnpresented = false;
         return true;
     }
 
@@ -81,6 +94,7 @@ struct Display::Parts {
     DisplayList shown;
     PixelSize shownSize;
     bool isStale = true;
+    bool isUnpresented = false;
     bool isOverflowing = false;
     int framesDrawn = 0;
 };
@@ -108,10 +122,9 @@ void Display::resetDevice() {
 }
 
 Pixels Display::capture() {
-    invalidate();
-    parts_->drawIfChanged();
+    if (!parts_->drawIfChanged()) parts_->renderer.showFrame();
     // The window has not been given this frame.
-    invalidate();
+    parts_->isUnpresented = true;
     return parts_->renderer.readBack();
 }
 
@@ -129,6 +142,7 @@ Transform Display::contentToPixels() const {
 DisplayStatistics Display::statistics() const {
     return {.framesDrawn = parts_->framesDrawn,
             .drawCalls = parts_->renderer.drawCalls(),
+            .pixelsDrawn = parts_->renderer.pixelsDrawn(),
             .textureBytes = parts_->renderer.textureBytes()};
 }
 

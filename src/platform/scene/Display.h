@@ -16,8 +16,10 @@ struct DisplayDef {
 
 struct DisplayStatistics {
     int framesDrawn = 0;
-    int drawCalls = 0;             ///< Of the last frame.
-    std::size_t textureBytes = 0;  ///< On the graphics card: pictures, glyphs and mask layers.
+    int drawCalls = 0;            ///< Of the last frame.
+    std::size_t pixelsDrawn = 0;  ///< Of the last frame: those cleared and drawn again.
+    /// On the graphics card: pictures, glyphs, mask layers and the kept frame.
+    std::size_t textureBytes = 0;
 };
 
 /// Shows the running engine's stage in a window. The visible area is scaled to fit the window and
@@ -36,7 +38,8 @@ public:
     /// The same after the graphics card has lost its textures.
     void resetDevice();
 
-    /// Draws a frame and reads it back instead of presenting it.
+    /// Brings the frame up to date like `drawIfChanged`, and reads it back instead of presenting
+    /// it. The next `drawIfChanged` presents it.
     Pixels capture();
 
     /// From the coordinates of the window's mouse events. A point on a bar lies outside the

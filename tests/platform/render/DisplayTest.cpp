@@ -52,13 +52,19 @@ TEST_F(DisplayTest, AStillSceneDrawsNoFrames) {
     EXPECT_EQ(eventLoop().nextDueTime(), std::nullopt) << "The loop may sleep";
 }
 
-TEST_F(DisplayTest, AWindowOfAnotherShapeGetsBars) {
-    root().add<Rect>({.x = 240, .y = 160, .width = 2000, .height = 2000, .fill = {1, 0, 0}});
+TEST_F(DisplayTest, AWindowOfAnotherShapeGetsBarsInTheColoursAtItsEdges) {
+    const auto top = root().add<Rect>({.x = 240, .width = 2000, .height = 320, .fill = {1, 0, 0}});
+    root().add<Rect>({.x = 240, .y = 320, .width = 2000, .height = 320, .fill = {0, 0, 1}});
     HiddenWindow window(PixelSize{568, 600});
     const auto shot = window.screenshot();
-    EXPECT_EQ(shot.inkBounds({-999, -999, 999, 999}), (Bounds{-44, 0, 524, 320}));
+    EXPECT_THAT(shot.colorAt({-44, -140}), looksLike({1, 0, 0}));
+    EXPECT_THAT(shot.colorAt({500, -1}), looksLike({1, 0, 0}));
+    EXPECT_THAT(shot.colorAt({100, 459}), looksLike({0, 0, 1}));
     EXPECT_EQ(window.display().windowToContent({284, 300}), (Vec2{240, 160}));
     EXPECT_EQ(window.display().windowToContent({0, 0}), (Vec2{-44, -140}));
+
+    top->setFillColor({0, 1, 0});
+    EXPECT_THAT(window.screenshot().colorAt({100, -100}), looksLike({0, 1, 0}));
 }
 
 TEST_F(DisplayTest, BatchingSavesCallsAndKeepsTheOrder) {

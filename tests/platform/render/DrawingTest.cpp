@@ -1,5 +1,8 @@
+#include <cmath>
+#include <cstdint>
 #include <numeric>
 
+#include "platform/base/Format.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Shapes.h"
 #include "platform/scene/Stage.h"
@@ -195,6 +198,68 @@ TEST_F(DrawingTest, MasksNestAndLeaveTheirNeighboursAlone) {
     EXPECT_THAT(shot.colorAt({90, 115}), looksLike(kGreen));
     EXPECT_THAT(shot.colorAt({70, 90}), looksLike(kBlue));
     EXPECT_THAT(shot.colorAt({150, 100}), looksLike(kWhite));
+}
+
+TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesTheFramesOfWholeDrawing) {
+    const auto sky = addSquare({240, 160}, 600, kWhite);
+    sky->setFillGradient({{0.3, 0.5, 0.9}, {0.9, 0.8, 0.7}, GradientDirection::Down});
+    writePicture("stick.png", {8, 40}, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(30 * x), static_cast<std::uint8_t>(6 * y), 90, 255};
+    });
+    const auto stick = root().insert(Image::fromFile({"stick.png", Directory::Temporary}));
+    const auto tinted = root().insert(Image::fromFile({"stick.png", Directory::Temporary}));
+    tinted->setPosition(400, 60);
+    const auto title = root().add<Text>({.text = "Moves: 0", .x = 240, .y = 40});
+    const auto masked = root().add<Group>();
+    masked->setPosition(120, 220);
+    masked->mask = halfMask({128, 128, 128, 255});
+    addSquare({0, 0}, 36, kRed, *masked);
+    const auto darkening = addSquare({6, 6}, 20, {0.5, 0.9, 0.2}, *masked);
+    darkening->blendMode = BlendMode::Multiply;
+    const auto glow =
+        root().add<Circle>({.x = 300, .y = 200, .radius = 30, .fill = {0.2, 0.4, 0.8}});
+    glow->blendMode = BlendMode::Screen;
+    const auto light = addSquare({330, 210}, 30, {0.3, 0.1, 0.1});
+    light->blendMode = BlendMode::Add;
+    Ref<Rect> sparkle;
+
+    HiddenWindow window;
+    Display& display = window.display();
+    window.screenshot();
+    std::size_t fewestPixels = SIZE_MAX;
+    for (int step = 1; step <= 40; ++step) {
+        stick->setPosition(60 + 3.3 * step, 150 + 7 * std::sin(step * 0.7));
+        stick->rotation = step * 4.5;
+        tinted->setFillColor({1, 0.1 * (step % 10), 0.5, 1});
+        glow->alpha = 0.5 + 0.5 * std::cos(step * 0.4);
+        light->x = 330 + (step % 7) * 1.7;
+        masked->maskX = (step % 9) - 4;
+        darkening->y = 6 + step % 5;
+        if (step % 4 == 0) title->setText(concat("Moves: ", step));
+        if (step % 6 == 0) masked->alpha = step % 12 ? 0.6 : 1;
+        if (step % 5 == 2) {
+            sparkle = addSquare({200 + 5.0 * step, 280}, 6 + step % 3, kWhite);
+        } else if (step % 5 == 4) {
+            removeNode(sparkle);
+        }
+        if (step == 20) root().insert(stick);  // now in front of everything
+        if (step == 26) {
+            writePicture("new.png", {12, 12}, {200, 40, 90, 255});
+            root().insert(Image::fromFile({"new.png", Directory::Temporary}))->setPosition(60, 60);
+        }
+
+        const Pixels inParts = window.screenshot().pixels();
+        fewestPixels = std::min(fewestPixels, display.statistics().pixelsDrawn);
+        display.invalidate();
+        const Pixels whole = window.screenshot().pixels();
+        ASSERT_EQ(inParts.size, whole.size);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < whole.data.size(); ++i) {
+            differing += !(inParts.data[i] == whole.data[i]);
+        }
+        EXPECT_EQ(differing, 0) << "At step " << step;
+    }
+    EXPECT_LT(fewestPixels, display.statistics().pixelsDrawn / 4) << "Some frames drew a part";
 }
 
 TEST_F(DrawingTest, WrappedTextKeepsToItsBoxAndItsAlignment) {
