@@ -100,6 +100,8 @@ void WindowEvents::deliver(const SDL_Event& event) {
         case SDL_DISPLAYEVENT: return deliverOrientation(event.display);
         case SDL_WINDOWEVENT: return deliverWindowEvent(event);
         case SDL_RENDER_DEVICE_RESET: return window_.display().resetDevice();
+        // The kept frame was a render target, so it has to be drawn whole again.
+        case SDL_RENDER_TARGETS_RESET: return window_.display().invalidate();
         default: return;
     }
 }
