@@ -158,6 +158,10 @@ void EnduranceTest::finishLevel() {
     for (int step = 0; step < kMostStepsToSolve; ++step) {
         if (playScreen().state() == GameState::kGameStateOver) break;
         playTowardsSolution();
+        // A pole's span takes in the discs still gliding onto it, so that a release at once
+        // beside it may go to it instead; played without a pause, a move and the undo that
+        // mends it could take turns for ever.
+        host.advance(kGlideTime);
     }
     settle();
 }

@@ -50,7 +50,8 @@ protected:
 
     /// Takes one step towards the solution by touch: its next move, or else an undo.
     void playTowardsSolution();
-    /// Solves the open level from any position, and settles on the level-complete screen.
+    /// Solves the open level from any position, letting each move land before the next, and
+    /// settles on the level-complete screen.
     void finishLevel();
     /// Presses the first button of every alert, until none is left.
     void dismissAlerts();
