@@ -11,9 +11,9 @@ import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/window"))
-from desktop import (BACK, MOVES_COUNTER, PAUSE, START, Desktop, is_coral,  # noqa: E402
-                     is_leaf_green, is_sky_blue, is_teal, wait_for)
-from journey import NEXT_LEVEL, pole  # noqa: E402
+from desktop import (BACK, START, Desktop, is_coral, is_leaf_green,  # noqa: E402
+                     is_sky_blue, is_teal, wait_for)
+from journey import NEXT_LEVEL, play_solution  # noqa: E402
 
 LEVELS = Path(__file__).resolve().parents[1] / "resources/Packs"
 PLAY_FIRST_PACK = (130, 505)
@@ -87,15 +87,7 @@ def scroll_to_last_pack(desktop):
 
 
 def play_first_level_of_last_pack(desktop):
-    level = json.loads((LEVELS / "Pack08/Level_01.json").read_text())
-    poles = len(level["configuration"])
-    desktop.expect_colour("the board", PAUSE, is_teal)
-    for move in reversed(level["solution"]):
-        counter = desktop.area(*MOVES_COUNTER)
-        desktop.repeat_until(
-            f"the move {move} to count",
-            lambda: desktop.drag(pole(move["origin"], poles), pole(move["destination"], poles)),
-            lambda: desktop.area(*MOVES_COUNTER) != counter, seconds=20)
+    play_solution(desktop, LEVELS / "Pack08/Level_01.json", "level 8-1")
 
 
 def main():

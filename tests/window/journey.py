@@ -37,16 +37,21 @@ def stars_shown(desktop, level):
     return sum(desktop.shows(point, is_gold) for point in points)
 
 
-def play_level(desktop, number):
-    level = json.loads((FIRST_PACK / f"Level_{number:02}.json").read_text())
+def play_solution(desktop, level_file, name):
+    """Plays the stored solution of the level on the board, move by move."""
+    level = json.loads(level_file.read_text())
     poles = len(level["configuration"])
-    desktop.expect_colour(f"the board of level {number}", PAUSE, is_teal)
+    desktop.expect_colour(f"the board of {name}", PAUSE, is_teal)
     for move in reversed(level["solution"]):
         counter = desktop.area(*MOVES_COUNTER)
         desktop.repeat_until(
             f"the move {move} to count",
             lambda: desktop.drag(pole(move["origin"], poles), pole(move["destination"], poles)),
             lambda: desktop.area(*MOVES_COUNTER) != counter, seconds=20)
+
+
+def play_level(desktop, number):
+    play_solution(desktop, FIRST_PACK / f"Level_{number:02}.json", f"level {number}")
     desktop.expect_colour(f"level {number} to be complete", NEXT_LEVEL, is_coral)
 
 
