@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 #include <sys/utsname.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -140,8 +139,8 @@ std::optional<double> DesktopHost::timeToSleep() const {
 
 int DesktopHost::reportFailure(const StartupError& error, const std::string& title) {
     writeLine(stderr, error.what());
-    // In a terminal the line is there to read, and a dialog would hold the prompt back.
-    if (isatty(STDERR_FILENO) == 0) Window::showMessage(title, error.what());
+    // Started from the desktop's menu, the game has no terminal that would show the line.
+    Window::showMessage(title, error.what());
     return EXIT_FAILURE;
 }
 

@@ -42,8 +42,8 @@ public:
     int run();
 
     /// Prints the message on the standard error stream and gives the exit status. A player who
-    /// started the game from the desktop's menu has no terminal to read it on, so without one the
-    /// message also shows in a dialog under `title`, until the player closes it.
+    /// started the game from the desktop's menu has no terminal to read it on, so where a display
+    /// can be reached the message also shows in a dialog under `title`, until the player closes it.
     static int reportFailure(const StartupError& error, const std::string& title);
 
     double steadyMilliseconds() const override;
