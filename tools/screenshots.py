@@ -11,12 +11,11 @@ import zlib
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests/window"))
-from desktop import (BACK, START, Desktop, is_coral, is_leaf_green,  # noqa: E402
-                     is_sky_blue, is_teal, wait_for)
+from desktop import (BACK, PLAY_FIRST_PACK, START, Desktop, is_coral,  # noqa: E402
+                     is_leaf_green, is_sky_blue, is_teal, wait_for)
 from journey import NEXT_LEVEL, play_solution  # noqa: E402
 
 LEVELS = Path(__file__).resolve().parents[1] / "resources/Packs"
-PLAY_FIRST_PACK = (130, 505)
 PLAY_LAST_PACK = (987, 515)
 FIRST_LEVEL = (180, 210)
 PINK_STACK = (148, 135)
