@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/base/Console.h"
+#include "platform/render/BufferAgeQuery.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Texture.h"
 
@@ -97,6 +98,11 @@ Renderer::Renderer(SDL_Window* window, bool isVsynced) {
     // The kept frame goes to the window only where the window's back buffer lacks it, which only
     // the driver can tell. Mesa's software rasteriser on X copies its one back buffer out at every
     // present, so that buffer always holds what was last shown.
+    ageQuery_ = std::make_unique<BufferAgeQuery>(renderer_.get());
+    if (ageQuery_->canTell()) {
+        backBuffer_ = BackBuffer::Queried;
+        return;
+    }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     const char* video = SDL_GetCurrentVideoDriver();
@@ -105,31 +111,15 @@ Renderer::Renderer(SDL_Window* window, bool isVsynced) {
         return;
     }
     using GetString = const unsigned char* (*)(unsigned int);
-    using GetDisplay = void* (*)();
-    using GetDrawable = unsigned long (*)();
-    using QueryExtensions = const char* (*)(void*, int);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    const auto getDisplay =
-        reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-    const auto getDrawable =
-        reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-    const auto queryExtensions =
-        reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    queryDrawable_ =
-        reinterpret_cast<decltype(queryDrawable_)>(SDL_GL_GetProcAddress("glXQueryDrawable"));
-    if (!getString || !getDisplay || !getDrawable || !queryExtensions || !queryDrawable_) return;
-    glxDisplay_ = getDisplay();
-    glxDrawable_ = getDrawable();
-    if (!glxDisplay_ || !glxDrawable_) return;
-    const char* extensions = queryExtensions(glxDisplay_, 0);
     constexpr unsigned int kGlRenderer = 0x1F01;
-    const auto* name = reinterpret_cast<const char*>(getString(kGlRenderer));
-    if (extensions && std::strstr(extensions, "GLX_EXT_buffer_age")) {
-        backBuffer_ = BackBuffer::Queried;
-    } else if (name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"))) {
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"))) {
         backBuffer_ = BackBuffer::Kept;
     }
 }
+
+Renderer::~Renderer() = default;
 
 PixelSize Renderer::outputSize() const {
     PixelSize size;
@@ -443,10 +433,7 @@ void Renderer::drawTriangles(SDL_Texture* texture, SDL_BlendMode mode,
 int Renderer::backBufferAge() const {
     if (backBuffer_ == BackBuffer::Kept) return 1;
     if (backBuffer_ == BackBuffer::Unknown) return 0;
-    constexpr int kBackBufferAge = 0x20F4;
-    unsigned int age = 0;
-    queryDrawable_(glxDisplay_, glxDrawable_, kBackBufferAge, &age);
-    return static_cast<int>(age);
+    return ageQuery_->backBufferAge().value_or(0);
 }
 
 }  // namespace kw

@@ -15,6 +15,7 @@
 
 namespace kw {
 
+class BufferAgeQuery;
 class GlyphAtlas;
 
 /// Plays display lists on the graphics card, and owns all that is stored there.
@@ -22,6 +23,7 @@ class Renderer {
 public:
     /// Throws an `Error` when the window cannot be drawn to.
     Renderer(SDL_Window* window, bool isVsynced);
+    ~Renderer();
 
     PixelSize outputSize() const;
 
@@ -104,9 +106,7 @@ private:
     std::optional<long> unpresented_;
     /// How the window's back buffer is known: never, always kept, or by asking the driver.
     enum class BackBuffer { Unknown, Kept, Queried } backBuffer_ = BackBuffer::Unknown;
-    void* glxDisplay_ = nullptr;
-    unsigned long glxDrawable_ = 0;
-    void (*queryDrawable_)(void*, unsigned long, int, unsigned int*) = nullptr;
+    std::unique_ptr<BufferAgeQuery> ageQuery_;
     int drawCalls_ = 0;
     std::size_t pixelsDrawn_ = 0;
 };
