@@ -11,14 +11,14 @@
 
 // Thirty-two slow bars in D major. The tune keeps to D, E, F#, A and B, the notes of the effects,
 // so that whatever the player touches is in tune with it. The last bar rests on the dominant and
-// the first resolves it, which makes the loop part of the music.
+// climbs into the first, which resolves it, while the echo of the one rings on under the other:
+// the loop goes on as music does, with no ending and no new start.
 namespace kw::sounds {
 namespace {
 
 constexpr double kBeat = 60.0 / 72;  // Seconds.
 constexpr int kBeatsPerBar = 4;
 constexpr double kBar = kBeatsPerBar * kBeat;
-constexpr double kLastChord = 3.5 * kBeat;
 
 constexpr Room kHall = {.ring = 3.2, .wet = 0.65};
 constexpr double kLoudness = -21.5;  // Decibels, at the climax.
@@ -55,13 +55,13 @@ struct Section {
     std::string_view piano;
     std::string_view glass;
     double force = 1;
-    bool diesAway = false;  ///< The last bar is let go early, to end in near silence.
 };
 
 std::vector<Section> score() {
     return {
         {.chords = {kD, kG, kD, kASus},
          .pattern = kSparse,
+         .piano = "F#5:2",  // Where the last bar's climb arrives.
          .glass = "-:2 A5 F#5 | B5:4 | -:2 A5 F#5 | E5:4",
          .force = 0.8},
         {.chords = {kD, kDOverFSharp, kG, kASus, kBm, kG, kEm, kASus},
@@ -86,9 +86,8 @@ std::vector<Section> score() {
          .force = 1},
         {.chords = {kD, kG, kEm, kASus},
          .pattern = kSparse,
-         .piano = "F#5:1.5 A5:0.5 E5 D5 | B4 D5 F#5:2 | E5:1.5 D5:0.5 B4:2 | A4:3.5",
-         .force = 0.8,
-         .diesAway = true},
+         .piano = "F#5:1.5 A5:0.5 E5 D5 | B4 D5 F#5:2 | E5:1.5 D5:0.5 B4:2 | A4:3 D5:0.5 E5:0.5",
+         .force = 0.8},
     };
 }
 
@@ -100,8 +99,7 @@ public:
         playGlass(section);
         for (const Chord& chord : section.chords) {
             const bool isLast = &chord == &section.chords.back();
-            const double held = isLast && section.diesAway ? kLastChord : kBar;
-            playHarmony(chord, held, section.force);
+            playHarmony(chord, kBar, section.force);
             playWood(chord, isLast ? kBreath : section.pattern, section.force);
             time_ += kBar;
         }
@@ -178,11 +176,9 @@ Track mainTheme() {
     Track track = ensemble.track();
     reverberate(track, kHall);
     track.foldIntoLoop(ensemble.time());
-
-    // Only a faint echo crosses the join. It passes through zero there, hidden by the first beat,
-    // so that the very first start has no click either.
-    constexpr double kJoinFade = 0.02;
-    track.fadeEnds(kJoinFade, kJoinFade);
+    // A few milliseconds are too few to hear as being early, and enough to find a quiet moment.
+    constexpr double kLeadIn = 0.005;
+    track.startQuietly(kLeadIn);
     setLoudness(track, kLoudness);
     return track;
 }

@@ -65,6 +65,21 @@ void Track::foldIntoLoop(double seconds) {
     resize(length);
 }
 
+void Track::startQuietly(double seconds) {
+    const auto loudness = [&](std::size_t i) {
+        return std::max(std::abs(left[i % size()]), std::abs(right[i % size()]));
+    };
+    // The end itself, which leaves the loop as it is, is one of the moments to choose from.
+    std::size_t quietest = size();
+    for (std::size_t i = size() - std::min(size(), toSamples(seconds)); i < size(); ++i) {
+        if (loudness(i) < loudness(quietest)) quietest = i;
+    }
+    for (Signal* side : {&left, &right}) {
+        std::rotate(side->begin(), side->begin() + static_cast<std::ptrdiff_t>(quietest % size()),
+                    side->end());
+    }
+}
+
 double Noise::next() {
     // Marsaglia's 32-bit xorshift.
     state_ ^= state_ << 13;

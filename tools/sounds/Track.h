@@ -41,6 +41,11 @@ struct Track {
 
     /// Cuts the track to `seconds` and lays what rang on past the cut over the beginning.
     void foldIntoLoop(double seconds);
+
+    /// Turns a loop round so that it starts at its quietest moment of the last `seconds`. A player
+    /// starts it from silence, so a sound already ringing at the start would click the first time;
+    /// as a loop it stays the same, only shifted.
+    void startQuietly(double seconds);
 };
 
 /// Noise that is the same on every run and machine, so that unchanged sounds give unchanged files.

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <tuple>
+#include <utility>
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/Decoder.h"
@@ -20,6 +23,15 @@ double decibels(double level) {
 
 double lengthOf(const Samples& samples) {
     return 1000.0 * samples.size() / Decoder::kChannels / Audio::kLoopbackRate;
+}
+
+/// The largest change from one sample of a side to its next.
+double largestStep(std::span<const float> samples) {
+    double largest = 0;
+    for (std::size_t i = Decoder::kChannels; i < samples.size(); ++i) {
+        largest = std::max<double>(largest, std::abs(samples[i] - samples[i - Decoder::kChannels]));
+    }
+    return largest;
 }
 
 /// The level of the loudest tenth of a second.
@@ -53,10 +65,15 @@ TEST_F(SoundFilesTest, AllAreCleanAndEffectsStandEvenlyAboveTheMusic) {
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const Samples samples = name == kTheme ? theme : decode(name);
+        if (name == kTheme) {
+            // Its end goes on into its start, so only its first start comes out of silence. That
+            // is where the music is quiet for a moment.
+            EXPECT_LT(decibels(peak(std::span(samples).first(Decoder::kChannels))), -50);
+            continue;
+        }
         const double length = lengthOf(samples);
         EXPECT_LT(decibels(peak(between(samples, 0, 1))), -70);
         EXPECT_LT(decibels(peak(between(samples, length - 1, length))), -70);
-        if (name == kTheme) continue;
 
         EXPECT_LT(peak(samples) + themePeak, 1) << "It would clip over the music";
         EXPECT_GT(loudness(samples), themeLoudness);
@@ -81,13 +98,19 @@ TEST_F(SoundFilesTest, TheThemeLoopsWithoutAGapOrAClick) {
     for (std::size_t i = 0; i < again.size(); ++i) {
         ASSERT_NEAR(again[i], beginning[i], 1e-4) << "The second time round differs at " << i;
     }
-    for (double time = 0; time < 960; time += 20) {
-        EXPECT_GT(decibels(rootMeanSquare(between(join, time, time + 40))), -62) << time;
+    // It neither dies away before the join nor starts afresh after it, and it never falls silent.
+    EXPECT_NEAR(decibels(rootMeanSquare(between(join, 0, 500))), decibels(rootMeanSquare(again)),
+                3);
+    double quietest = 0;
+    double quietestTime = 0;
+    for (double time = 0; time < 995; time += 2.5) {
+        const double level = decibels(rootMeanSquare(between(join, time, time + 5)));
+        if (level < quietest) std::tie(quietest, quietestTime) = std::pair(level, time);
     }
-    const auto seam = between(join, 495, 505);
-    for (std::size_t i = Decoder::kChannels; i < seam.size(); ++i) {
-        ASSERT_LT(decibels(std::abs(seam[i] - seam[i - Decoder::kChannels])), -60);
-    }
+    EXPECT_GT(quietest, -50) << "Nearly silent at " << quietestTime << " ms";
+    const double ownStep =
+        std::max(largestStep(between(join, 0, 490)), largestStep(between(join, 510, 1000)));
+    EXPECT_LE(largestStep(between(join, 490, 510)), ownStep) << "A click at the join";
 }
 
 }  // namespace
