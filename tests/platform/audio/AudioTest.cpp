@@ -1,4 +1,7 @@
+#include <sndfile.h>
+
 #include <cstdlib>
+#include <memory>
 
 #include "platform/audio/Audio.h"
 #include "platform/base/Format.h"
@@ -14,6 +17,33 @@ using ::testing::IsEmpty;
 
 constexpr double kClose = 0.01;
 constexpr double kSilence = 1e-4;
+/// How far an MP3 encoder may move a sample of a tone at the game's settings. A tone played one
+/// sample out of place is further off than this.
+constexpr double kCodingError = 0.02;
+
+/// Writes one channel of samples into the resource directory as a stereo MP3 file, made as the
+/// game's sound files are: at a variable rate, with the header that tells a decoder how many
+/// samples of the encoder's own stand before the sound and after it.
+void writeMp3(const HeadlessHost& host, const std::string& name, const std::vector<float>& mono) {
+    SF_INFO info{.samplerate = Audio::kLoopbackRate,
+                 .channels = 2,
+                 .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
+    const std::string path = host.resourcePath + "/" + name;
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
+        sf_open(path.c_str(), SFM_WRITE, &info), sf_close);
+    check(file != nullptr, sf_strerror(nullptr));
+
+    int mode = SF_BITRATE_MODE_VARIABLE;
+    double compression = 0.1;
+    sf_command(file.get(), SFC_SET_BITRATE_MODE, &mode, sizeof mode);
+    sf_command(file.get(), SFC_SET_COMPRESSION_LEVEL, &compression, sizeof compression);
+    std::vector<float> stereo;
+    for (const float sample : mono) {
+        stereo.insert(stereo.end(), {sample, sample});
+    }
+    const auto frames = static_cast<sf_count_t>(mono.size());
+    check(sf_writef_float(file.get(), stereo.data(), frames) == frames, "Cannot write " + name);
+}
 
 class AudioTest : public EngineTest {
 protected:
@@ -101,15 +131,29 @@ TEST_F(AudioTest, CountsTheChannelsAffected) {
 }
 
 TEST_F(AudioTest, LoopsJoinWithoutAGap) {
+    // An MP3 encoder puts some 25 ms of its own before the sound, and pads the end out to a whole
+    // frame of 1152 samples. The blip comes round whole in its 30 ms, which are no whole number
+    // of frames, so either of them left in would be heard at each join: as a moment of silence,
+    // or as a jump in the tone where it meets itself.
+    writeMp3(host, "blip.mp3", tone(1000, 30));
+    const struct {
+        const char* file;
+        double tolerance;
+    } cases[] = {{"blip.wav", kSilence}, {"blip.mp3", kCodingError}};
+
     const std::vector<float> expected = tone(1000, 3000);
-    for (const auto& sound : {audio().loadSound("blip.wav"), audio().loadStream("blip.wav")}) {
-        audio().play(sound, {.loops = 99});
-        const Samples heard = listen(host, 3500);
-        for (std::size_t frame = 0; frame < expected.size(); ++frame) {
-            ASSERT_NEAR(heard[2 * frame], expected[frame], kSilence) << frame;
-            ASSERT_NEAR(heard[2 * frame + 1], expected[frame], kSilence) << frame;
+    for (const auto& [file, tolerance] : cases) {
+        SCOPED_TRACE(file);
+        for (const auto& sound : {audio().loadSound(file), audio().loadStream(file)}) {
+            ASSERT_TRUE(sound);
+            audio().play(sound, {.loops = 99});
+            const Samples heard = listen(host, 3500);
+            for (std::size_t frame = 0; frame < expected.size(); ++frame) {
+                ASSERT_NEAR(heard[2 * frame], expected[frame], tolerance) << frame;
+                ASSERT_NEAR(heard[2 * frame + 1], expected[frame], tolerance) << frame;
+            }
+            EXPECT_LT(peak(between(heard, 3000, 3500)), kSilence);
         }
-        EXPECT_LT(peak(between(heard, 3000, 3500)), kSilence);
     }
 }
 
