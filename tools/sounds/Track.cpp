@@ -66,6 +66,7 @@ void Track::foldIntoLoop(double seconds) {
 }
 
 void Track::startQuietly(double seconds) {
+    if (size() == 0) return;
     const auto loudness = [&](std::size_t i) {
         return std::max(std::abs(left[i % size()]), std::abs(right[i % size()]));
     };
