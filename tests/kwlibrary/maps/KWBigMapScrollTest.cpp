@@ -128,6 +128,25 @@ TEST_F(KWBigMapScrollTest, FocusesOnAnItemAndCleansUp) {
     EXPECT_TRUE(eventLoop().enterFrame.isEmpty());
 }
 
+TEST_F(KWBigMapScrollTest, AFingerHeldThroughAFocusGlidePinchesAfterIt) {
+    const auto view = scroll();
+    host.touchDown(kCenter);
+    view->focusOnPoint(kCenter.x + 100, kCenter.y);
+    host.advanceFrames(2);
+    // Each step of the glide switches the controls off again.
+    view->enableMapControl();
+    host.advanceFrames();
+    EXPECT_FALSE(view->mapControl());
+
+    host.advanceFrames(MapView::kFocusSteps - 3);
+    EXPECT_TRUE(view->mapControl() && view->barControl());
+    EXPECT_EQ(view->fingers().numTouches(), 1);
+    host.touchDown(kCenter + Vec2{20, 0});
+    host.touchMove(kCenter + Vec2{20, 0});
+    host.touchMove(kCenter + Vec2{60, 0});
+    EXPECT_DOUBLE_EQ(map->xScale, 1.05);
+}
+
 class KWGroupManagerTest : public MapTest {
 protected:
     MapElement piece(double x, bool isForeground = false) {

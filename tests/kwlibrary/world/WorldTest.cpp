@@ -190,6 +190,115 @@ TEST_F(WorldTest, AGridGoesThroughTheOperationsThatASubclassReplaces) {
     EXPECT_EQ(markAt(grid, 1, 0), 1);
 }
 
+TEST_F(WorldTest, AGridsOwnStepsGoThroughEachOperationThatASubclassReplaces) {
+    /// Replaces one of the grid's operations, each by one that leaves its mark on the cells.
+    struct Replacing : KWGridController {
+        using KWGridController::KWGridController;
+        using Grid = KWGridController;
+        std::string_view replaced;
+        bool is(std::string_view operation) const { return replaced == operation; }
+
+        // Nothing repeats.
+        PerAxis<bool> getLoops() const override {
+            return is("getLoops") ? false : Grid::getLoops();
+        }
+        // Every point lies in the first cell.
+        GridIndex indexForPosition(double x, double y) const override {
+            return is("indexForPosition") ? GridIndex{1, 1} : Grid::indexForPosition(x, y);
+        }
+        // Every cell stands where the one below it would.
+        Vec2 positionForIndex(int column, int row) const override {
+            return Grid::positionForIndex(column, row + is("positionForIndex"));
+        }
+        // Nothing left of the first column.
+        std::optional<GridIndex> imageIndexForIndex(int column, int row) const override {
+            if (is("imageIndexForIndex") && column < 1) return std::nullopt;
+            return Grid::imageIndexForIndex(column, row);
+        }
+        // Nothing above the first row.
+        void addBufferParamsForColumnRow(int column, int row) override {
+            if (!is("addBufferParamsForColumnRow") || row >= 1) {
+                Grid::addBufferParamsForColumnRow(column, row);
+            }
+        }
+        // The third column is taken.
+        bool getOccupiedForColumnRow(int column, int row) const override {
+            return (is("getOccupiedForColumnRow") && column == 3) ||
+                   Grid::getOccupiedForColumnRow(column, row);
+        }
+        // Taken means free and free means taken: every update makes the cells again, and a cell
+        // that has gone never comes back.
+        void setOccupiedForColumnRow(bool isOccupied, int column, int row) override {
+            Grid::setOccupiedForColumnRow(isOccupied != is("setOccupiedForColumnRow"), column, row);
+        }
+        // Each cell counts as the one to its right.
+        void addIndexToBoundary(int column, int row) override {
+            Grid::addIndexToBoundary(column + is("addIndexToBoundary"), row);
+        }
+        // The boundary stays where the grid was made.
+        void updateBoundary() override {
+            if (!is("updateBoundary")) Grid::updateBoundary();
+        }
+        // So does the buffer.
+        void updateBoundaryBuffer() override {
+            if (!is("updateBoundaryBuffer")) Grid::updateBoundaryBuffer();
+        }
+    };
+    /// How many cells are alive, and the box around their positions.
+    const auto cellsOf = [](const KWGridController& grid) {
+        if (grid.items().empty()) return std::string("none");
+        const Vec2 first = grid.items().front()->position();
+        Bounds box = {first.x, first.y, first.x, first.y};
+        for (const auto& item : grid.items()) {
+            const Vec2 at = item->position();
+            box = {std::min(box.xMin, at.x), std::min(box.yMin, at.y), std::max(box.xMax, at.x),
+                   std::max(box.yMax, at.y)};
+        }
+        return concat(grid.items().size(), " from ", box.xMin, ",", box.yMin, " to ", box.xMax, ",",
+                      box.yMax);
+    };
+    // On a screen whose top-left corner is on that of cell (1, 1), rows 1 to 4 and columns 1 to 6
+    // are in view, and the cells that touch the top and left edges join them. A cell to the left,
+    // column 7 comes into view and column 0 goes; back again, they change places.
+    const struct {
+        std::string_view replaced;
+        std::string cells;
+    } cases[] = {
+        {"", "45 made, 35 from -50,-50 to 550,350"},
+        {"getLoops", "1 made, 1 from 50,50 to 50,50"},
+        {"indexForPosition", "12 made, 9 from -50,-50 to 150,150"},
+        {"positionForIndex", "36 made, 28 from -50,50 to 550,350"},
+        {"imageIndexForIndex", "35 made, 30 from 50,-50 to 550,350"},
+        {"addBufferParamsForColumnRow", "36 made, 28 from -50,50 to 550,350"},
+        {"getOccupiedForColumnRow", "40 made, 30 from -50,-50 to 550,350"},
+        {"setOccupiedForColumnRow", "200 made, 180 from 50,-50 to 550,350"},
+        {"addIndexToBoundary", "35 made, 30 from 50,-50 to 550,350"},
+        {"updateBoundary", "0 made, none"},
+        {"updateBoundaryBuffer", "0 made, none"},
+    };
+    for (const auto& [replaced, cells] : cases) {
+        // Made out of sight, by the grid's own operations.
+        const auto cellGroup = stage().root().add<Group>();
+        cellGroup->x = 5000;
+        int made = 0;
+        stageEvents(*cellGroup).listen([&made](const StageEvent& event) {
+            made += event.phase == StagePhase::Add;
+        });
+        Replacing grid({.group = cellGroup, .images = {{cell(1)}}, .width = 100, .height = 100});
+        ASSERT_THAT(grid.items(), IsEmpty());
+
+        // Brought into view, then a cell to the left and back, so that the column that went
+        // comes again.
+        grid.replaced = replaced;
+        for (const double x : {0, 0, 0, -100, -100, 0, 0}) {
+            cellGroup->x = screenLeft() + x;
+            grid.update();
+        }
+        EXPECT_EQ(concat(made, " made, ", cellsOf(grid)), cells) << replaced;
+        cellGroup->removeSelf();
+    }
+}
+
 TEST_F(WorldTest, AGridEndsAlongAnAxisThatDoesNotLoop) {
     KWGridController grid(
         {.group = group,

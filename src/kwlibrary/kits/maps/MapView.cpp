@@ -87,11 +87,20 @@ void MapView::fixPosition() {
 void MapView::enableMapControl() {
     if (mapControl()) return;
     forgetLiftedTouches();
+    // The fingers that stayed down are followed wherever they go again, as before control went
+    // off, unless something else has taken them meanwhile.
+    const auto isFree = [](const auto& finger) { return !stage().focus(finger.first); };
+    if (fingers_.numTouches() > 0 && std::ranges::all_of(fingers_.touches(), isFree)) {
+        stage().setFocus(*hitArea_);
+    }
     mapTouches_ = hitArea_->touch.listen(*this, &MapView::touchMap);
 }
 
 void MapView::disableMapControl() {
     mapTouches_.remove();
+    // A hit area that does not answer must not keep every touch of the stage from the rest; the
+    // fingers stay recorded for when it answers again.
+    stage().releaseFocus(*hitArea_);
 }
 
 void MapView::beginTouch(const TouchEvent& event) {

@@ -52,9 +52,10 @@ public:
     /// Multiplies the map's scale, within the limits, about the centre of the view.
     void zoom(double scale);
 
-    /// Whether fingers on the view move the map. Switching it off only stops the view from
-    /// answering: a finger that stays down meanwhile drags or pinches again once it is back on, and
-    /// one that lifts meanwhile is forgotten then.
+    /// Whether fingers on the view move the map. Switching it off stops the view from answering
+    /// and gives the stage's touches back to the rest of the screen: a finger that stays down
+    /// meanwhile drags or pinches again once it is back on, wherever it has gone unless something
+    /// else has taken it, and one that lifts meanwhile is forgotten then.
     bool mapControl() const { return mapTouches_.isActive(); }
     void enableMapControl();
     void disableMapControl();
