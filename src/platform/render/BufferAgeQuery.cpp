@@ -62,8 +62,8 @@ private:
     void* handle_;
 };
 
-// Xlib's handler takes no argument of ours, so it notes an error here. It is set only for the
-// length of a call into the driver, on the one thread that draws.
+// Xlib's handler takes no argument of ours, so `noteXError` notes an error here. It is the handler
+// only for the length of a call into the driver, on the one thread that draws.
 thread_local bool xErrorArose = false;
 
 int noteXError(void*, void*) {
