@@ -10,9 +10,13 @@ tools/check_includes.py
 cmake --preset release
 cmake --build --preset release
 
-# The journey is played on an installed copy, as a player would have it.
+# The journey is played on an installed copy, as a player would have it, and at the same time once
+# more with the window's OpenGL made by EGL, as some players' drivers need it.
 cmake --install build/release --prefix "$PWD/build/release/installed" >/dev/null
+tests/window/journey.py build/release/installed/bin/tovalo SDL_VIDEO_X11_FORCE_EGL=1 &
+journey_under_egl=$!
 tests/window/journey.py build/release/installed/bin/tovalo
+wait "$journey_under_egl"
 
 cmake --preset sanitize
 cmake --build --preset sanitize

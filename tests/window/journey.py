@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Plays the real game in a real window as a new player would, and finds the stars still there.
 
-    tests/window/journey.py build/release/tovalo
+    tests/window/journey.py build/release/tovalo [NAME=VALUE ...]
+
+Each NAME=VALUE is set in the game's environment, as a player's setup may have it: for instance
+SDL_VIDEO_X11_FORCE_EGL=1, which some players' drivers need.
 """
 
 import json
@@ -103,9 +106,10 @@ def cannot_save(desktop, game):
     desktop.await_exit(expected_status=1)
 
 
-def on_a_netbook(game):
+def on_a_netbook(game, setup):
     """The window fits the small screen, and so does every control."""
     with Desktop(*NETBOOK) as netbook:
+        netbook.environment.update(setup)
         netbook.launch(game)
         netbook.expect_colour("the home screen", NETBOOK_START, is_sky_blue)
         geometry = netbook.xdotool("search", "--onlyvisible", "--name", "^Tovalo$",
@@ -119,15 +123,19 @@ def on_a_netbook(game):
 
 def main():
     game = Path(sys.argv[1]).resolve()
+    setup = dict(word.split("=", 1) for word in sys.argv[2:])
     try:
         with Desktop() as desktop:
+            desktop.environment.update(setup)
             for chapter in (first_evening, second_evening, without_display, cannot_save):
                 chapter(desktop, game)
-        on_a_netbook(game)
+        on_a_netbook(game, setup)
     except Failure as failure:
         sys.exit(f"The window test failed. {failure}")
     print("A new player finishes two levels in a real window, and keeps the stars.")
     print("On a netbook every control is on the screen, and a failure to start shows in a dialog.")
+    if setup:
+        print("All of it with " + " ".join(sys.argv[2:]) + ".")
 
 
 if __name__ == "__main__":

@@ -1,45 +1,228 @@
 #include "platform/render/BufferAgeQuery.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
-#include <cstring>
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <utility>
 
 namespace kw {
 
-struct BufferAgeQuery::Driver {
-    void* display = nullptr;
-    unsigned long drawable = 0;
-    void (*queryDrawable)(void*, unsigned long, int, unsigned int*) = nullptr;
+// The renderer's OpenGL context is made by GLX or by EGL, as SDL chose: GLX on X by default, EGL
+// on Wayland, on X when asked to (SDL_VIDEO_X11_FORCE_EGL) and on the offscreen driver. Each tells
+// the age of a back buffer through an extension of its own, and only for the context that is
+// current. Their entry points are taken from their own libraries: SDL_GL_GetProcAddress would not
+// do, since under EGL it hands out a stub for any name that begins with "gl", glX included, and
+// calling one of those returns garbage.
+//
+// A driver may answer a query about a drawable that is gone with an X error, and Xlib's default
+// handler for errors ends the process. Every call that can reach the X server is therefore made
+// through `raisesXError`, and an error means that the driver cannot tell.
+
+namespace {
+
+// Values of the GLX and EGL headers, spelt out so that building needs neither.
+constexpr int kGlxBackBufferAge = 0x20F4;  // GLX_BACK_BUFFER_AGE_EXT, of GLX_EXT_buffer_age
+constexpr int kEglExtensions = 0x3055;     // EGL_EXTENSIONS, for eglQueryString
+constexpr int kEglDraw = 0x3059;           // EGL_DRAW, the surface drawn into
+constexpr int kEglBufferAge = 0x313D;      // EGL_BUFFER_AGE_EXT, of EGL_EXT_buffer_age
+constexpr unsigned int kEglFalse = 0;      // EGL_FALSE, a call that failed
+
+/// Whether `name` is one of the words of a space-separated list of extensions.
+bool hasExtension(const char* extensions, std::string_view name) {
+    if (!extensions) return false;
+    const std::string_view list = extensions;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(' ', start), list.size());
+        if (list.substr(start, end - start) == name) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+/// A shared library, open for as long as this lives. It may fail to open: then every entry point
+/// found in it is null.
+class Library {
+public:
+    explicit Library(const char* name) : handle_(SDL_LoadObject(name)) {}
+    ~Library() {
+        if (handle_) SDL_UnloadObject(handle_);
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+    template <typename Function>
+    void find(Function*& function, const char* name) const {
+        function = handle_ ? reinterpret_cast<Function*>(SDL_LoadFunction(handle_, name)) : nullptr;
+    }
+
+private:
+    void* handle_;
 };
 
-BufferAgeQuery::BufferAgeQuery(SDL_Renderer* renderer) {
+// Xlib's handler takes no argument of ours, so `noteXError` notes an error here. It is the handler
+// only for the length of a call into the driver, on the one thread that draws.
+thread_local bool xErrorArose = false;
+
+int noteXError(void*, void*) {
+    xErrorArose = true;
+    return 0;
+}
+
+/// Calls `call` with the X errors of `display` kept from the process's handler, which is back in
+/// place when this returns, and tells whether any arose. An error of an earlier request that is
+/// answered only now counts too, which costs no more than one frame told nothing. Without a
+/// display nothing reaches an X server, and `call` is simply made.
+template <typename Call>
+bool raisesXError(const BufferAgeCalls& calls, void* display, const Call& call) {
+    if (!display) {
+        call();
+        return false;
+    }
+    const bool outer = std::exchange(xErrorArose, false);
+    const BufferAgeCalls::XErrorHandler previous = calls.XSetErrorHandler(&noteXError);
+    call();
+    // The errors of requests that the server has not answered yet arrive with a round trip.
+    calls.XSync(display, 0);
+    calls.XSetErrorHandler(previous);
+    return std::exchange(xErrorArose, outer);
+}
+
+/// The X display of the renderer's window, or null when it is not on X.
+void* xDisplayOf(SDL_Renderer* renderer) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (!window || !SDL_GetWindowWMInfo(window, &info)) return nullptr;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (info.subsystem == SDL_SYSWM_X11) return info.info.x11.display;
+#endif
+    return nullptr;
+}
+
+/// An age that the renderer can use, or nothing.
+std::optional<int> ageFrom(long long age) {
+    if (age < 0 || age > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(age);
+}
+
+}  // namespace
+
+struct BufferAgeQuery::Driver {
+    enum class Binding { Glx, Egl };
+
+    explicit Driver(SDL_Renderer* renderer) : renderer(renderer) {
+        glx.find(calls.glXGetCurrentContext, "glXGetCurrentContext");
+        glx.find(calls.glXGetCurrentDisplay, "glXGetCurrentDisplay");
+        glx.find(calls.glXGetCurrentDrawable, "glXGetCurrentDrawable");
+        glx.find(calls.glXQueryExtensionsString, "glXQueryExtensionsString");
+        glx.find(calls.glXQueryDrawable, "glXQueryDrawable");
+        egl.find(calls.eglGetCurrentContext, "eglGetCurrentContext");
+        egl.find(calls.eglGetCurrentDisplay, "eglGetCurrentDisplay");
+        egl.find(calls.eglGetCurrentSurface, "eglGetCurrentSurface");
+        egl.find(calls.eglQueryString, "eglQueryString");
+        egl.find(calls.eglQuerySurface, "eglQuerySurface");
+        xlib.find(calls.XSetErrorHandler, "XSetErrorHandler");
+        xlib.find(calls.XSync, "XSync");
+        xlib.find(calls.XDefaultScreen, "XDefaultScreen");
+    }
+
+    bool hasXlib() const { return calls.XSetErrorHandler && calls.XSync && calls.XDefaultScreen; }
+
+    /// Whether SDL made the context with GLX. GLX answers this also when it has no context, as
+    /// when SDL chose EGL; nothing else may be asked of it then.
+    bool isGlxCurrent() const { return calls.glXGetCurrentContext && calls.glXGetCurrentContext(); }
+
+    /// Whether the display of the current GLX context offers buffer ages.
+    bool offersGlxAges() {
+        if (!calls.glXGetCurrentDisplay || !calls.glXGetCurrentDrawable ||
+            !calls.glXQueryExtensionsString || !calls.glXQueryDrawable || !hasXlib()) {
+            return false;
+        }
+        display = calls.glXGetCurrentDisplay();
+        if (!display) return false;
+        const char* extensions = nullptr;
+        const bool failed = raisesXError(calls, display, [&] {
+            extensions = calls.glXQueryExtensionsString(display, calls.XDefaultScreen(display));
+        });
+        return !failed && hasExtension(extensions, "GLX_EXT_buffer_age");
+    }
+
+    /// Whether an EGL context is current, with a surface to draw into, and its display offers
+    /// buffer ages. EGL_NO_CONTEXT, EGL_NO_DISPLAY and EGL_NO_SURFACE are all null.
+    bool offersEglAges() {
+        if (!calls.eglGetCurrentContext || !calls.eglGetCurrentDisplay ||
+            !calls.eglGetCurrentSurface || !calls.eglQueryString || !calls.eglQuerySurface ||
+            !calls.eglGetCurrentContext()) {
+            return false;
+        }
+        display = calls.eglGetCurrentDisplay();
+        void* xDisplay = xDisplayOf(renderer);
+        if (!display || !calls.eglGetCurrentSurface(kEglDraw) || (xDisplay && !hasXlib())) {
+            return false;
+        }
+        const char* extensions = nullptr;
+        const bool failed = raisesXError(
+            calls, xDisplay, [&] { extensions = calls.eglQueryString(display, kEglExtensions); });
+        return !failed && hasExtension(extensions, "EGL_EXT_buffer_age");
+    }
+
+    // Context, display and surface are looked up anew for each query: SDL may have made another
+    // context current since, or the same one on another surface.
+
+    std::optional<int> glxAge() const {
+        if (!calls.glXGetCurrentContext() || calls.glXGetCurrentDisplay() != display) {
+            return std::nullopt;
+        }
+        const unsigned long drawable = calls.glXGetCurrentDrawable();
+        if (!drawable) return std::nullopt;
+        unsigned int age = 0;
+        const bool failed = raisesXError(calls, display, [&] {
+            calls.glXQueryDrawable(display, drawable, kGlxBackBufferAge, &age);
+        });
+        return failed ? std::nullopt : ageFrom(age);
+    }
+
+    std::optional<int> eglAge() const {
+        if (!calls.eglGetCurrentContext() || calls.eglGetCurrentDisplay() != display) {
+            return std::nullopt;
+        }
+        void* surface = calls.eglGetCurrentSurface(kEglDraw);
+        if (!surface) return std::nullopt;
+        int age = 0;
+        bool isAnswered = false;
+        const bool failed = raisesXError(calls, xDisplayOf(renderer), [&] {
+            isAnswered = calls.eglQuerySurface(display, surface, kEglBufferAge, &age) != kEglFalse;
+        });
+        return failed || !isAnswered ? std::nullopt : ageFrom(age);
+    }
+
+    Library glx{"libGL.so.1"};
+    Library egl{"libEGL.so.1"};
+    Library xlib{"libX11.so.6"};
+    BufferAgeCalls calls;
+    SDL_Renderer* renderer;
+    Binding binding = Binding::Egl;
+    /// The GLX or EGL display whose extensions were read.
+    void* display = nullptr;
+};
+
+BufferAgeQuery::BufferAgeQuery(SDL_Renderer* renderer,
+                               const std::function<void(BufferAgeCalls&)>& standIns) {
+    // Only SDL's OpenGL renderers ("opengl", "opengles2") draw through a context of the window.
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    const char* video = SDL_GetCurrentVideoDriver();
-    if (!info.name || std::strcmp(info.name, "opengl") != 0 || !video ||
-        std::strcmp(video, "x11") != 0) {
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+        std::string_view(info.name).substr(0, 6) != "opengl") {
         return;
     }
-    using GetDisplay = void* (*)();
-    using GetDrawable = unsigned long (*)();
-    using QueryExtensions = const char* (*)(void*, int);
-    const auto getDisplay =
-        reinterpret_cast<GetDisplay>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
-    const auto getDrawable =
-        reinterpret_cast<GetDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
-    const auto queryExtensions =
-        reinterpret_cast<QueryExtensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
-    Driver driver;
-    driver.queryDrawable =
-        reinterpret_cast<decltype(driver.queryDrawable)>(SDL_GL_GetProcAddress("glXQueryDrawable"));
-    if (!getDisplay || !getDrawable || !queryExtensions || !driver.queryDrawable) return;
-    driver.display = getDisplay();
-    driver.drawable = getDrawable();
-    if (!driver.display || !driver.drawable) return;
-    const char* extensions = queryExtensions(driver.display, 0);
-    if (extensions && std::strstr(extensions, "GLX_EXT_buffer_age")) {
-        driver_ = std::make_unique<Driver>(driver);
-    }
+    auto driver = std::make_unique<Driver>(renderer);
+    if (standIns) standIns(driver->calls);
+    if (driver->isGlxCurrent()) driver->binding = Driver::Binding::Glx;
+    const bool offers =
+        driver->binding == Driver::Binding::Glx ? driver->offersGlxAges() : driver->offersEglAges();
+    if (offers) driver_ = std::move(driver);
 }
 
 BufferAgeQuery::~BufferAgeQuery() = default;
@@ -50,10 +233,7 @@ bool BufferAgeQuery::canTell() const {
 
 std::optional<int> BufferAgeQuery::backBufferAge() const {
     if (!driver_) return std::nullopt;
-    constexpr int kBackBufferAge = 0x20F4;
-    unsigned int age = 0;
-    driver_->queryDrawable(driver_->display, driver_->drawable, kBackBufferAge, &age);
-    return static_cast<int>(age);
+    return driver_->binding == Driver::Binding::Glx ? driver_->glxAge() : driver_->eglAge();
 }
 
 }  // namespace kw
