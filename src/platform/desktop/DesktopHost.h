@@ -32,7 +32,9 @@ struct DesktopHostDef {
 ///     }
 class DesktopHost : public Host {
 public:
-    /// Throws a `StartupError` when there is no display, no resources or nowhere to save.
+    /// Throws a `StartupError` when there is no display, no resources or nowhere to save, and an
+    /// `AlreadyRunning` when another copy of the game has the documents, having touched none of
+    /// them.
     explicit DesktopHost(DesktopHostDef def);
     ~DesktopHost() override;
 
@@ -44,6 +46,8 @@ public:
     /// Prints the message on the standard error stream and gives the exit status. A player who
     /// started the game from the desktop's menu has no terminal to read it on, so where a display
     /// can be reached the message also shows in a dialog under `title`, until the player closes it.
+    /// A copy that found another running and brought its window forward says nothing, and has not
+    /// failed.
     static int reportFailure(const StartupError& error, const std::string& title);
 
     double steadyMilliseconds() const override;

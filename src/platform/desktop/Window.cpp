@@ -156,6 +156,15 @@ Size Window::size() const {
     return {static_cast<double>(size.width), static_cast<double>(size.height)};
 }
 
+void Window::comeForward() {
+    if (!window_) return;
+    // A window on the taskbar is hidden, and a hidden one would not come forward.
+    if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) {
+        SDL_RestoreWindow(window_.get());
+    }
+    SDL_RaiseWindow(window_.get());
+}
+
 void Window::setIcon(const std::string& path) {
     auto icon = readPicture(path);
     if (!icon) return;

@@ -39,6 +39,10 @@ public:
     /// In the coordinates of mouse events.
     Size size() const;
 
+    /// Brings the window back from the taskbar, and in front of the others where the desktop lets
+    /// it. Before the window opens there is nothing to do: it will open in front.
+    void comeForward();
+
     /// A file that cannot be read changes nothing.
     void setIcon(const std::string& path);
     void allowScreenSaver(bool isAllowed);
