@@ -14,7 +14,9 @@ struct DesktopHostDef {
     /// Names the documents directory and the folder of the installed resources.
     std::string appId;
     /// The window at launch where the screen has room for it; elsewhere the largest window of its
-    /// shape that fits. That window fixes the visible area.
+    /// shape that fits. Where the screen has room for twice the size, frame and margin included,
+    /// the window opens at that: for the game, 4 pixels a unit, at which its largest pictures are
+    /// drawn. That window fixes the visible area.
     int width = 1136;
     int height = 640;
     /// A picture among the resources. Without it the window has the desktop's plain icon.

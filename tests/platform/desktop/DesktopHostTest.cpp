@@ -108,6 +108,26 @@ TEST(WindowSize, KeepsItsShapeAndFitsTheRoom) {
     }
 }
 
+TEST(WindowSize, OpensTwiceAsLargeWhereTheScreenHoldsItWithAFrameAndAMargin) {
+    const struct {
+        PixelSize room, opening;
+    } screens[] = {
+        {{1024, 600}, {1024, 577}},
+        {{1366, 768}, {1136, 640}},
+        {{1920, 1080}, {1136, 640}},
+        {{2560, 1440}, {2272, 1280}},
+        {{3840, 2160}, {2272, 1280}},
+        // Beside a frame and a margin, and just short of them on either side.
+        {{2304, 1344}, {2272, 1280}},
+        {{2303, 1440}, {1136, 640}},
+        {{2560, 1343}, {1136, 640}},
+    };
+    for (const auto& [room, opening] : screens) {
+        SCOPED_TRACE(concat(room.width, " x ", room.height));
+        EXPECT_EQ(openingSizeFor({1136, 640}, room), opening);
+    }
+}
+
 TEST_F(DesktopHostTest, LosingTheFocusOrMinimisingCancelsTouches) {
     run([] {
         desktop::mouse(Began, 44, 0);
