@@ -3,10 +3,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <future>
 
 #include "platform/base/Format.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/Directories.h"
+#include "platform/desktop/DocumentsOwner.h"
 #include "platform/desktop/Window.h"
 #include "platform/host/Engine.h"
 #include "platform/input/Input.h"
@@ -158,6 +160,29 @@ TEST_F(DesktopHostTest, WakesForAlarmsFramesAndPolls) {
     run([&] { eventLoop().schedule(20, [&] { ticking = eventLoop().enterFrame.listen(frame); }); });
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(polls, 5);
+}
+
+TEST_F(DesktopHostTest, ALaterCopyThatAsksForTheWindowIsAnsweredByTheLoop) {
+    std::future<bool> hasRaised;
+    Listener waiting;
+    run([&] {
+        hasRaised = std::async(std::launch::async, [&] {
+            try {
+                const DocumentsOwner later(home.path() + "/test", "Test");
+            } catch (const AlreadyRunning& running) {
+                return running.hasRaisedItsWindow();
+            }
+            return false;
+        });
+        using namespace std::chrono_literals;
+        EXPECT_EQ(hasRaised.wait_for(300ms), std::future_status::timeout)
+            << "answered while the loop was busy";
+        waiting = eventLoop().poll.listen([&] {
+            if (hasRaised.wait_for(0s) == std::future_status::ready)
+                device().controls().requestExit();
+        });
+    });
+    EXPECT_TRUE(hasRaised.get());
 }
 
 TEST_F(DesktopHostTest, AStopSignalDeliversTheExitEventAndTheTemporaryFilesGo) {
