@@ -93,7 +93,7 @@ class Desktop:
     def launch(self, program, *arguments, **variables):
         """As from the desktop's menu: the output goes to a log, not to a terminal."""
         with open(self.home / "log", "w") as log:
-            self.process = subprocess.Popen([program, *arguments], cwd=self.home,
+            self.process = subprocess.Popen([program, *map(str, arguments)], cwd=self.home,
                                             env={**self.environment, **variables},
                                             stdout=log, stderr=log)
 
