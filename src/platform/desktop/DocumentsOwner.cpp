@@ -27,10 +27,10 @@ constexpr std::string_view kRequest = "raise\n";
 constexpr std::string_view kAnswer = "raised\n";
 /// How long a later copy waits for the owner's answer. The owner answers from its event loop, which
 /// may be busy with its first picture.
-constexpr timeval kLaterCopysPatience = {.tv_sec = 3, .tv_usec = 0};
+constexpr timeval kPatienceOfALaterCopy = {.tv_sec = 3, .tv_usec = 0};
 /// How long the owner waits for a request, which a copy sends as soon as it connects. A connection
 /// that says nothing must not hold up the ones behind it.
-constexpr timeval kOwnersPatience = {.tv_sec = 0, .tv_usec = 500'000};
+constexpr timeval kPatienceOfTheOwner = {.tv_sec = 0, .tv_usec = 500'000};
 /// Later copies that may wait at once to be heard.
 constexpr int kWaitingCopies = 4;
 
@@ -77,7 +77,7 @@ bool askToRaise(const std::string& socketPath) {
     if (!address) return false;
     const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (connection < 0) return false;
-    setPatience(connection, kLaterCopysPatience);
+    setPatience(connection, kPatienceOfALaterCopy);
     const bool hasRaised = connect(connection, asSocketAddress(*address), sizeof *address) == 0 &&
                            isSameUser(connection) && sends(connection, kRequest) &&
                            receives(connection, kAnswer);
@@ -118,12 +118,14 @@ DocumentsOwner::DocumentsOwner(const std::string& documentsPath, const std::stri
         throw StartupError(
             concat("Cannot save in ", documentsPath, ": ", std::strerror(errno), "."));
     }
-    // Any other failure is the system's and says nothing of another copy.
-    if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    if (flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+        listener_ = listenAt(socketPath_);
+    } else if (errno == EWOULDBLOCK) {
         close(lock_);
         throw AlreadyRunning(concat(title, " is already running."), askToRaise(socketPath_));
     }
-    listener_ = listenAt(socketPath_);
+    // Any other failure is the system's, where it cannot lock this folder, and says nothing of
+    // another copy. Without the lock the socket that is there may be another copy's, and stays.
 }
 
 DocumentsOwner::~DocumentsOwner() {
@@ -147,7 +149,7 @@ WindowRequests::WindowRequests(const DocumentsOwner& owner,
             if (waits[1].revents != 0) return;
             const int connection = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
             if (connection < 0) continue;
-            setPatience(connection, kOwnersPatience);
+            setPatience(connection, kPatienceOfTheOwner);
             const bool isRequest = isSameUser(connection) && receives(connection, kRequest);
             if (!isRequest || !onRequest(connection)) close(connection);
         }
