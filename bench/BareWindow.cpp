@@ -4,10 +4,15 @@
 
 #include <SDL.h>
 
-int main() {
+#include <cstdlib>
+
+/// `bare_window [width height]`, by default the game's window on a screen of ordinary size.
+int main(int argc, char** argv) {
+    const int width = argc == 3 ? std::atoi(argv[1]) : 1136;
+    const int height = argc == 3 ? std::atoi(argv[2]) : 640;
     SDL_Init(SDL_INIT_VIDEO);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, 1136, 640, SDL_WINDOW_OPENGL);
+    SDL_Window* window = SDL_CreateWindow("Bare", 0, 0, width, height, SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) return 1;
 

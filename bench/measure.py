@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Measures the real game in a real window, beside a bare window with the same renderer.
 
-    bench/measure.py build/release [--screens]
+    bench/measure.py build/release [--screens | --large]
 
-With --screens it measures only the animated screens.
+With --screens it measures only the animated screens, with --large only the first picture of the
+window at 4 pixels a unit, on a screen that holds it.
 """
 
 import json
@@ -22,6 +23,8 @@ SECONDS_TO_SETTLE = 2
 SECONDS_IDLE = 10
 SECONDS_ANIMATED = 10
 FIRST_LEVEL = (246, 170)
+LARGE_SCREEN = (2560, 1440)
+LARGE_WINDOW = (2272, 1280)
 
 
 def status_field(pid, name):
@@ -34,10 +37,10 @@ def cpu_seconds(pid):
     return sum(int((task / "schedstat").read_text().split()[0]) for task in tasks) / 1e9
 
 
-def launch_cost(desktop, program):
+def launch_cost(desktop, program, *arguments):
     """Milliseconds until a picture is on the screen, and megabytes resident a little later."""
     start = time.monotonic()
-    desktop.launch(program)
+    desktop.launch(program, *arguments)
     desktop.check(wait_for(lambda: not desktop.is_blank(), interval=0.001), "a picture")
     milliseconds = (time.monotonic() - start) * 1000
     time.sleep(SECONDS_TO_SETTLE)
@@ -113,9 +116,39 @@ def screen_costs(desktop, game, bare):
     return costs, median(bare_costs)
 
 
+def first_pictures(desktop, game, bare, *bare_size):
+    """Medians of launches in turns, so that whatever else the machine is doing weighs on both
+    alike."""
+    costs = [launch_cost(desktop, bare, *bare_size) + launch_cost(desktop, game)
+             for _ in range(LAUNCHES)]
+    bare_time, bare_memory, game_time, game_memory = map(median, zip(*costs))
+    print(f"First picture: {game_time:.0f} ms against {bare_time:.0f} ms,",
+          f"{game_time / bare_time:.2f} times")
+    print(f"Memory at home: {game_memory:.0f} MB against {bare_memory:.0f} MB,",
+          f"{game_memory - bare_memory:.0f} MB more")
+
+
+def large_window(game, bare):
+    with Desktop(*LARGE_SCREEN) as desktop:
+        desktop.launch(game)
+        # The window is centred on the screen, and the game drawn twice as large in it.
+        start = [(screen - window) // 2 + 2 * point
+                 for screen, window, point in zip(LARGE_SCREEN, LARGE_WINDOW, START)]
+        desktop.expect_colour("the home screen", start, is_sky_blue)
+        geometry = desktop.xdotool("search", "--onlyvisible", "--name", "^Tovalo$",
+                                   "getwindowgeometry")
+        desktop.close()
+        width, height = LARGE_WINDOW
+        desktop.check(f"{width}x{height}" in geometry, f"the large window, not {geometry}")
+        print(f"A window of {width} x {height} on a screen of {LARGE_SCREEN[0]} x {LARGE_SCREEN[1]}:")
+        first_pictures(desktop, game, bare, width, height)
+
+
 def main():
     build = Path(sys.argv[1]).resolve()
     game, bare = build / "tovalo", build / "bare_window"
+    if "--large" in sys.argv:
+        return large_window(game, bare)
     with Desktop() as desktop:
         costs, bare_cost = screen_costs(desktop, game, build / "bare_redrawing_window")
         print(f"A bare window redrawing 60 times a second: {bare_cost:.0f} % of a core")
@@ -124,15 +157,10 @@ def main():
     if "--screens" in sys.argv:
         return
     with Desktop() as desktop:
-        # In turns, so that whatever else the machine is doing weighs on both alike.
-        costs = [launch_cost(desktop, bare) + launch_cost(desktop, game) for _ in range(LAUNCHES)]
-        bare_time, bare_memory, game_time, game_memory = map(median, zip(*costs))
-        print(f"First picture: {game_time:.0f} ms against {bare_time:.0f} ms,",
-              f"{game_time / bare_time:.2f} times")
-        print(f"Memory at home: {game_memory:.0f} MB against {bare_memory:.0f} MB,",
-              f"{game_memory - bare_memory:.0f} MB more")
+        first_pictures(desktop, game, bare)
         print("Untouched board, music on:", idle_cost(desktop, game, True))
         print("Untouched board, music off:", idle_cost(desktop, game, False))
+    large_window(game, bare)
 
 
 if __name__ == "__main__":

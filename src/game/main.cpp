@@ -14,6 +14,8 @@ int main() {
         game::defineGameModules(game::gameConfig());
         game::startGame();
         return host.run();
+    } catch (const StartupError& error) {
+        return DesktopHost::reportFailure(error, def.title);
     } catch (const std::exception& error) {
         return DesktopHost::reportFailure(StartupError(error.what()), def.title);
     }

@@ -6,6 +6,7 @@ Nothing here waits for a fixed time and hopes: every wait is for something that 
 import json
 import mmap
 import os
+import shutil
 import signal
 import struct
 import subprocess
@@ -89,12 +90,30 @@ class Desktop:
 
     # The program
 
-    def launch(self, program, **variables):
+    def launch(self, program, *arguments, **variables):
         """As from the desktop's menu: the output goes to a log, not to a terminal."""
         with open(self.home / "log", "w") as log:
-            self.process = subprocess.Popen([program], cwd=self.home,
+            self.process = subprocess.Popen([program, *map(str, arguments)], cwd=self.home,
                                             env={**self.environment, **variables},
                                             stdout=log, stderr=log)
+
+    def run_another(self, program):
+        """A second copy beside the first, to its end: its exit status and what it printed."""
+        try:
+            run = subprocess.run([program], cwd=self.home, env=self.environment,
+                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                 timeout=PATIENCE_SECONDS)
+        except subprocess.TimeoutExpired as late:
+            return "still running", (late.output or b"").decode()
+        return run.returncode, run.stdout
+
+    def kill(self):
+        """As a crash would end the game: it leaves its temporary files behind, which go here."""
+        self.process.kill()
+        self.process.wait(PATIENCE_SECONDS)
+        self.process = None
+        for folder in (self.home / "tmp").iterdir():
+            shutil.rmtree(folder)
 
     def close(self, how=signal.SIGTERM):
         self.process.send_signal(how)
@@ -113,6 +132,11 @@ class Desktop:
 
     def document(self, name):
         return self.home / ".local/share/tovalo" / name
+
+    def documents(self):
+        """Each entry's name, with the bytes and time of change of a file."""
+        return {path.name: (path.read_bytes(), path.stat().st_mtime_ns) if path.is_file() else None
+                for path in self.document("").iterdir()}
 
     def settings(self):
         return json.loads(self.document("KWSettingsFile.json").read_text())

@@ -76,6 +76,16 @@ def first_evening(desktop, game):
 
 
 def second_evening(desktop, game):
+    """Started twice by mistake, then ended by a crash, before the player looks at the stars."""
+    desktop.launch(game)
+    desktop.expect_colour("the home screen", START, is_sky_blue)
+    before = desktop.documents()
+    status, printed = desktop.run_another(game)
+    desktop.check(status == 0 and not printed,
+                  f"a second copy to raise the first and exit, not {status} and {printed!r}")
+    desktop.check(desktop.documents() == before, "the documents as the second copy found them")
+    desktop.kill()
+
     desktop.launch(game)
     desktop.open_first_pack()
     desktop.expect("three stars on levels 1 and 2, and none on 3",
@@ -133,6 +143,7 @@ def main():
     except Failure as failure:
         sys.exit(f"The window test failed. {failure}")
     print("A new player finishes two levels in a real window, and keeps the stars.")
+    print("A second launch raises the first and touches nothing; after a crash the game starts.")
     print("On a netbook every control is on the screen, and a failure to start shows in a dialog.")
     if setup:
         print("All of it with " + " ".join(sys.argv[2:]) + ".")

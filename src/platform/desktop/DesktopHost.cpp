@@ -14,6 +14,7 @@
 #include "platform/desktop/Accelerometer.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/desktop/Directories.h"
+#include "platform/desktop/DocumentsOwner.h"
 #include "platform/desktop/StopSignals.h"
 #include "platform/desktop/UrlOpener.h"
 #include "platform/desktop/Window.h"
@@ -59,14 +60,21 @@ struct DesktopHost::Parts {
     explicit Parts(const DesktopHostDef& def)
         : resourcePath(findResources("/proc/self/exe", def.appId)),
           documentsPath(prepareDocuments(def.appId)),
+          owner(documentsPath, def.title),
           temporaryFolder(def.appId),
           window(def.title, {def.width, def.height}) {}
 
     std::string resourcePath;
     std::string documentsPath;
+    /// Before anything reads or writes a document. It is the process's, not the engine's, so that
+    /// the engine may be made again over the same documents.
+    DocumentsOwner owner;
     TemporaryFolder temporaryFolder;
     Window window;
     WindowEvents events{window};
+    /// Ends before the desktop is disconnected, since it posts events to the window.
+    WindowRequests windowRequests{
+        owner, [this](int connection) { return events.askToComeForward(connection); }};
     Accelerometer accelerometer;
 };
 
@@ -138,6 +146,9 @@ std::optional<double> DesktopHost::timeToSleep() const {
 }
 
 int DesktopHost::reportFailure(const StartupError& error, const std::string& title) {
+    // The running copy's window coming forward says all that a message would.
+    const auto* running = dynamic_cast<const AlreadyRunning*>(&error);
+    if (running && running->hasRaisedItsWindow()) return EXIT_SUCCESS;
     writeLine(stderr, error.what());
     // Started from the desktop's menu, the game has no terminal that would show the line.
     Window::showMessage(title, error.what());

@@ -14,7 +14,9 @@ struct DesktopHostDef {
     /// Names the documents directory and the folder of the installed resources.
     std::string appId;
     /// The window at launch where the screen has room for it; elsewhere the largest window of its
-    /// shape that fits. That window fixes the visible area.
+    /// shape that fits. Where the screen has room for twice the size, frame and margin included,
+    /// the window opens at that: for the game, 4 pixels a unit, at which its largest pictures are
+    /// drawn. That window fixes the visible area.
     int width = 1136;
     int height = 640;
     /// A picture among the resources. Without it the window has the desktop's plain icon.
@@ -32,7 +34,9 @@ struct DesktopHostDef {
 ///     }
 class DesktopHost : public Host {
 public:
-    /// Throws a `StartupError` when there is no display, no resources or nowhere to save.
+    /// Throws a `StartupError` when there is no display, no resources or nowhere to save, and an
+    /// `AlreadyRunning` when another copy of the game has the documents, having touched none of
+    /// them.
     explicit DesktopHost(DesktopHostDef def);
     ~DesktopHost() override;
 
@@ -44,6 +48,8 @@ public:
     /// Prints the message on the standard error stream and gives the exit status. A player who
     /// started the game from the desktop's menu has no terminal to read it on, so where a display
     /// can be reached the message also shows in a dialog under `title`, until the player closes it.
+    /// A copy that found another running and brought its window forward says nothing, and has not
+    /// failed.
     static int reportFailure(const StartupError& error, const std::string& title);
 
     double steadyMilliseconds() const override;

@@ -17,6 +17,9 @@ namespace {
 
 /// The window can be made this many times smaller than it opens.
 constexpr int kGreatestReduction = 4;
+/// Beside the window, where a screen must have room for the larger window: a title bar and thin
+/// borders, as most desktops draw them, and a margin, so that the window does not touch the panels.
+constexpr PixelSize kFrameAndMargin = {16 + 16, 48 + 16};
 /// In hertz. Waiting for a slower monitor would hold the game's frames back.
 constexpr int kSlowestSyncedRate = 59;
 
@@ -87,12 +90,19 @@ PixelSize fitWithin(PixelSize wanted, PixelSize room) {
     return {scaled(wanted.width, room.width), scaled(wanted.height, room.height)};
 }
 
+PixelSize openingSizeFor(PixelSize wanted, PixelSize room) {
+    const PixelSize larger = {2 * wanted.width, 2 * wanted.height};
+    const bool holdsLarger = larger.width + kFrameAndMargin.width <= room.width &&
+                             larger.height + kFrameAndMargin.height <= room.height;
+    return holdsLarger ? larger : fitWithin(wanted, room);
+}
+
 Window::Window(const std::string& title, PixelSize size)
     : connection_(title), title_(title), openingSize_(size), window_(nullptr, SDL_DestroyWindow) {
     // Centred beside the panels of the screen that SDL_WINDOWPOS_CENTERED would choose. The frame
     // is not known before the window shows, and on a bare X server there is none.
     if (const auto area = usableArea(0)) {
-        openingSize_ = fitWithin(size, {area->w, area->h});
+        openingSize_ = openingSizeFor(size, {area->w, area->h});
         openingPlace_ = {area->x + (area->w - openingSize_.width) / 2,
                          area->y + (area->h - openingSize_.height) / 2};
     }
@@ -154,6 +164,15 @@ Size Window::size() const {
     PixelSize size;
     SDL_GetWindowSize(window_.get(), &size.width, &size.height);
     return {static_cast<double>(size.width), static_cast<double>(size.height)};
+}
+
+void Window::comeForward() {
+    if (!window_) return;
+    // A window on the taskbar is hidden, and a hidden one would not come forward.
+    if ((SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0) {
+        SDL_RestoreWindow(window_.get());
+    }
+    SDL_RaiseWindow(window_.get());
 }
 
 void Window::setIcon(const std::string& path) {

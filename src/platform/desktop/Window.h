@@ -12,12 +12,15 @@ namespace kw {
 /// The largest size of `wanted`'s shape that is no larger than `wanted` and fits in `room`.
 PixelSize fitWithin(PixelSize wanted, PixelSize room);
 
+/// The size that a window made for `wanted` opens at on a screen whose usable area is `room`: twice
+/// `wanted` where the area holds that with a window's frame and a margin, else `fitWithin`.
+PixelSize openingSizeFor(PixelSize wanted, PixelSize room);
+
 /// The connection to the desktop, and the game's one window on it.
 class Window {
 public:
-    /// Only connects, and chooses the size to open at: `size` where the screen has room for it,
-    /// else the largest of its shape that the screen holds beside its panels. Throws a
-    /// `StartupError` when there is no desktop.
+    /// Only connects, and chooses the size to open at (`openingSizeFor`) from the room that the
+    /// screen has beside its panels. Throws a `StartupError` when there is no desktop.
     Window(const std::string& title, PixelSize size);
 
     /// In the coordinates of mouse events. Known before the window opens, so that the game can be
@@ -38,6 +41,10 @@ public:
     Display& display() { return *display_; }
     /// In the coordinates of mouse events.
     Size size() const;
+
+    /// Brings the window back from the taskbar, and in front of the others where the desktop lets
+    /// it. Before the window opens there is nothing to do: it will open in front.
+    void comeForward();
 
     /// A file that cannot be read changes nothing.
     void setIcon(const std::string& path);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/desktop/DocumentsOwner.h"
 #include "platform/desktop/Window.h"
 #include "platform/host/Engine.h"
 #include "platform/input/Input.h"
@@ -14,6 +15,9 @@
 namespace kw {
 
 namespace {
+
+/// What `SDL_RegisterEvents` gives when it has no more events to give.
+constexpr std::uint32_t kNoEvent = static_cast<std::uint32_t>(-1);
 
 constexpr std::pair<std::int64_t, std::int64_t> kMouse = {SDL_MOUSE_TOUCHID, 0};
 
@@ -65,6 +69,9 @@ Vec2 pointOf(int x, int y) {
 
 }  // namespace
 
+WindowEvents::WindowEvents(Window& window)
+    : window_(window), comeForwardType_(SDL_RegisterEvents(1)) {}
+
 bool WindowEvents::waitAndDeliver(std::optional<double> timeout) {
     constexpr int kNoLimit = -1;
     // Rounded up, since waking just short of the time would only mean going to sleep again.
@@ -85,7 +92,17 @@ void WindowEvents::askToClose() {
     SDL_PushEvent(&event);
 }
 
+bool WindowEvents::askToComeForward(int connection) const {
+    SDL_Event event{.type = comeForwardType_};
+    event.user.code = connection;
+    return comeForwardType_ != kNoEvent && SDL_PushEvent(&event) == 1;
+}
+
 void WindowEvents::deliver(const SDL_Event& event) {
+    if (event.type == comeForwardType_) {
+        window_.comeForward();
+        return WindowRequests::answer(event.user.code);
+    }
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: return deliverButton(TouchPhase::Began, event);
         case SDL_MOUSEBUTTONUP: return deliverButton(TouchPhase::Ended, event);

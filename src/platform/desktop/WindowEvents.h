@@ -17,7 +17,8 @@ class Window;
 /// screen, and minimising as suspend.
 class WindowEvents {
 public:
-    explicit WindowEvents(Window& window) : window_(window) {}
+    /// The desktop must be connected.
+    explicit WindowEvents(Window& window);
 
     /// Sleeps until there is an event, or for at most that many milliseconds, then delivers all
     /// that there are. Gives false when one of them asks to close.
@@ -25,6 +26,10 @@ public:
 
     /// Has the same effect as the window's close button. For any thread.
     static void askToClose();
+    /// Brings the window forward on the window's thread, as another copy of the game asks, then
+    /// gives that copy's connection to `WindowRequests::answer`. For any thread. Gives false where
+    /// the request could not be passed on, and the connection is still the caller's.
+    bool askToComeForward(int connection) const;
 
 private:
     /// A device, and a finger on it.
@@ -38,6 +43,8 @@ private:
     void deliverTouch(TouchPhase phase, Pointer pointer, Vec2 point);
 
     Window& window_;
+    /// The event of `askToComeForward`.
+    std::uint32_t comeForwardType_;
     std::map<Pointer, TouchId> touches_;
     TouchId lastTouch_ = 0;
 };

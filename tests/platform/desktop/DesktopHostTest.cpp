@@ -3,10 +3,12 @@
 
 #include <csignal>
 #include <filesystem>
+#include <future>
 
 #include "platform/base/Format.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/Directories.h"
+#include "platform/desktop/DocumentsOwner.h"
 #include "platform/desktop/Window.h"
 #include "platform/host/Engine.h"
 #include "platform/input/Input.h"
@@ -108,6 +110,26 @@ TEST(WindowSize, KeepsItsShapeAndFitsTheRoom) {
     }
 }
 
+TEST(WindowSize, OpensTwiceAsLargeWhereTheScreenHoldsItWithAFrameAndAMargin) {
+    const struct {
+        PixelSize room, opening;
+    } screens[] = {
+        {{1024, 600}, {1024, 577}},
+        {{1366, 768}, {1136, 640}},
+        {{1920, 1080}, {1136, 640}},
+        {{2560, 1440}, {2272, 1280}},
+        {{3840, 2160}, {2272, 1280}},
+        // Beside a frame and a margin, and just short of them on either side.
+        {{2304, 1344}, {2272, 1280}},
+        {{2303, 1440}, {1136, 640}},
+        {{2560, 1343}, {1136, 640}},
+    };
+    for (const auto& [room, opening] : screens) {
+        SCOPED_TRACE(concat(room.width, " x ", room.height));
+        EXPECT_EQ(openingSizeFor({1136, 640}, room), opening);
+    }
+}
+
 TEST_F(DesktopHostTest, LosingTheFocusOrMinimisingCancelsTouches) {
     run([] {
         desktop::mouse(Began, 44, 0);
@@ -138,6 +160,29 @@ TEST_F(DesktopHostTest, WakesForAlarmsFramesAndPolls) {
     run([&] { eventLoop().schedule(20, [&] { ticking = eventLoop().enterFrame.listen(frame); }); });
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(polls, 5);
+}
+
+TEST_F(DesktopHostTest, ALaterCopyThatAsksForTheWindowIsAnsweredByTheLoop) {
+    std::future<bool> hasRaised;
+    Listener waiting;
+    run([&] {
+        hasRaised = std::async(std::launch::async, [&] {
+            try {
+                const DocumentsOwner later(home.path() + "/test", "Test");
+            } catch (const AlreadyRunning& running) {
+                return running.hasRaisedItsWindow();
+            }
+            return false;
+        });
+        using namespace std::chrono_literals;
+        EXPECT_EQ(hasRaised.wait_for(300ms), std::future_status::timeout)
+            << "answered while the loop was busy";
+        waiting = eventLoop().poll.listen([&] {
+            if (hasRaised.wait_for(0s) == std::future_status::ready)
+                device().controls().requestExit();
+        });
+    });
+    EXPECT_TRUE(hasRaised.get());
 }
 
 TEST_F(DesktopHostTest, AStopSignalDeliversTheExitEventAndTheTemporaryFilesGo) {

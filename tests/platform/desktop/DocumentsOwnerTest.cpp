@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include "platform/desktop/Directories.h"
+#include "platform/desktop/DocumentsOwner.h"
+
+namespace kw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Each entry's name, with the bytes and time of change of a file.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> contentsOf(
+    const std::string& folder) {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        auto& [bytes, time] = contents[entry.path().filename()];
+        if (!entry.is_regular_file()) continue;
+        std::ostringstream read;
+        read << std::ifstream(entry.path(), std::ios::binary).rdbuf();
+        bytes = read.str();
+        time = entry.last_write_time();
+    }
+    return contents;
+}
+
+/// Starts as a later copy would: absent where it became the owner, else whether the owner answered
+/// that it raised its window.
+std::optional<bool> startAnother(const std::string& documents) {
+    try {
+        const DocumentsOwner owner(documents, "Test");
+        return std::nullopt;
+    } catch (const AlreadyRunning& error) {
+        EXPECT_STREQ(error.what(), "Test is already running.");
+        return error.hasRaisedItsWindow();
+    }
+}
+
+/// One byte from the pipe, or 0 when none comes within a few seconds.
+char readByte(int pipe) {
+    pollfd wait = {.fd = pipe, .events = POLLIN, .revents = 0};
+    char byte = 0;
+    if (poll(&wait, 1, 5000) != 1 || read(pipe, &byte, 1) != 1) return 0;
+    return byte;
+}
+
+/// An owner in this process, which answers each request at once and counts them.
+struct Owner {
+    explicit Owner(const std::string& documents) : claim(documents, "Test") {}
+
+    DocumentsOwner claim;
+    std::atomic<int> requests = 0;
+    WindowRequests windowRequests{claim, [this](int connection) {
+                                      ++requests;
+                                      WindowRequests::answer(connection);
+                                      return true;
+                                  }};
+};
+
+/// A connection to the owner's socket, as anything of the same user could make one.
+int connectTo(const std::string& socket) {
+    const int connection = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    const timeval patience = {.tv_sec = 5, .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(connection);
+        return -1;
+    }
+    return connection;
+}
+
+TEST(DocumentsOwner, ALaterProcessRaisesTheOwnerTouchingNothingAndAKilledOwnerLeavesNoClaim) {
+    const TemporaryFolder documents("tovalo-test");
+    std::ofstream(documents.path() + "/KWSettingsFile.json") << R"({"Pack1InfoKey":[3,3,3,0]})";
+    int fromOwner[2];
+    ASSERT_EQ(pipe(fromOwner), 0);
+
+    const pid_t owner = fork();
+    if (owner == 0) {
+        try {
+            const DocumentsOwner claim(documents.path(), "Test");
+            const WindowRequests requests(claim, [&](int connection) {
+                (void)!write(fromOwner[1], "r", 1);
+                WindowRequests::answer(connection);
+                return true;
+            });
+            (void)!write(fromOwner[1], "o", 1);
+            pause();
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    const char ready = readByte(fromOwner[0]);
+    if (ready != 'o') kill(owner, SIGKILL);
+    ASSERT_EQ(ready, 'o');
+    const auto before = contentsOf(documents.path());
+
+    EXPECT_EQ(startAnother(documents.path()), true);
+    EXPECT_EQ(readByte(fromOwner[0]), 'r');
+    EXPECT_EQ(contentsOf(documents.path()), before);
+
+    // The killed owner's socket stays behind, and the next owner makes its own in its place.
+    kill(owner, SIGKILL);
+    waitpid(owner, nullptr, 0);
+    close(fromOwner[0]);
+    close(fromOwner[1]);
+    const std::string socket = documents.path() + "/window.socket";
+    ASSERT_TRUE(fs::is_socket(socket));
+    {
+        Owner next(documents.path());
+        EXPECT_EQ(startAnother(documents.path()), true);
+        EXPECT_EQ(next.requests, 1);
+    }
+    EXPECT_FALSE(fs::exists(socket));
+    EXPECT_EQ(startAnother(documents.path()), std::nullopt);
+}
+
+TEST(DocumentsOwner, BelievesNothingButTheOneRequest) {
+    const TemporaryFolder documents("tovalo-test");
+    Owner owner(documents.path());
+    const std::string socket = documents.path() + "/window.socket";
+
+    for (const std::string_view said : {"", "rais", "raise", "RAISE\n", "lower\n"}) {
+        SCOPED_TRACE(said);
+        const int connection = connectTo(socket);
+        ASSERT_GE(connection, 0);
+        EXPECT_EQ(send(connection, said.data(), said.size(), MSG_NOSIGNAL), ssize_t(said.size()));
+        shutdown(connection, SHUT_WR);
+        char answer = 0;
+        EXPECT_EQ(recv(connection, &answer, 1, 0), 0) << "the owner hangs up without a word";
+        close(connection);
+    }
+    EXPECT_EQ(owner.requests, 0);
+
+    // A copy that says nothing holds up the next only for a moment.
+    const int silent = connectTo(socket);
+    EXPECT_EQ(startAnother(documents.path()), true);
+    EXPECT_EQ(owner.requests, 1);
+    close(silent);
+}
+
+TEST(DocumentsOwner, OnlyTheSameUserReachesTheSocket) {
+    const TemporaryFolder documents("tovalo-test");
+    fs::permissions(documents.path(), fs::perms::all);
+    Owner owner(documents.path());
+    const std::string socket = documents.path() + "/window.socket";
+    struct stat status {};
+    ASSERT_EQ(lstat(socket.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, S_IRUSR | S_IWUSR);
+    EXPECT_EQ(status.st_uid, getuid());
+
+    // Another user cannot open it and, were it opened to all, would still not be heard.
+    if (getuid() != 0) GTEST_SKIP() << "only the superuser can act as another user";
+    const auto asNobody = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+            const int connection = connectTo(socket);
+            if (connection < 0) _exit(errno == EACCES ? 3 : 4);
+            send(connection, "raise\n", 6, MSG_NOSIGNAL);
+            char answer = 0;
+            _exit(recv(connection, &answer, 1, 0) <= 0 ? 5 : 6);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WEXITSTATUS(status);
+    };
+    EXPECT_EQ(asNobody(), 3) << "refused by the socket's mode";
+    fs::permissions(socket, fs::perms::all);
+    EXPECT_EQ(asNobody(), 5) << "hung up on without a word";
+    EXPECT_EQ(owner.requests, 0);
+}
+
+TEST(DocumentsOwner, APathTooLongForASocketStillKeepsLaterCopiesOut) {
+    const TemporaryFolder folder("tovalo-test");
+    const std::string documents = folder.path() + "/" + std::string(120, 'd');
+    fs::create_directory(documents);
+    Owner owner(documents);
+    EXPECT_FALSE(fs::exists(documents + "/window.socket"));
+    EXPECT_EQ(startAnother(documents), false);
+}
+
+}  // namespace
+}  // namespace kw::test
