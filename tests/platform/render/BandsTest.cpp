@@ -156,6 +156,12 @@ TEST_F(BandsTest, CarryTheBackgroundOnCalmly) {
              addBackground(kBlack.withAlpha(0.6));
          },
          std::array{kSky, kSky, kSky, kSky}},
+        {"A popup's shade", kWide,
+         [] {
+             addBackground(kSky);
+             addBackground(kOrange.withAlpha(0.5));
+         },
+         std::array{kSky, kSky, kSky, kSky}},
         {"A dark background", kTall,
          [] {
              addBackground({0.25, 0.15, 0.3});
