@@ -16,8 +16,11 @@ namespace {
 constexpr Rgba kNeutral = {228, 226, 234, 255};
 /// How many tones the shorter edge of the visible area has, after the first.
 constexpr double kStepsAlongShorterEdge = 8;
-/// Points across each side of the square that a tone averages.
-constexpr int kSamplesAcross = 4;
+/// How deep the strip that a tone averages is, beside its length along the edge.
+constexpr double kStripDepth = 0.125;
+/// Points along and across that strip.
+constexpr int kSamplesAlong = 8;
+constexpr int kSamplesDeep = 2;
 /// A cover may fall short of the visible area by its smooth edge.
 constexpr double kCoverSlack = 1;
 /// A cover whose tones are less opaque than this is passed over.
@@ -30,7 +33,7 @@ constexpr double kLeastLightness = 0.3;
 constexpr double kMostSwing = 0.2;
 constexpr int kSmoothingPasses = 2;
 /// Along each axis of a shrunk picture, at most.
-constexpr int kShrunkSide = 32;
+constexpr int kShrunkSide = 64;
 constexpr std::size_t kPicturesKept = 4;
 
 /// Premultiplied, each from 0 to 1.
@@ -208,15 +211,20 @@ bool Bands::takeTonesOf(const Cover& cover) {
 
     const Bounds& area = look_.area;
     const double side = std::min(area.width(), area.height()) / kStepsAlongShorterEdge;
-    const auto averageOf = [&](Vec2 corner) {
+    const double depth = side * kStripDepth;
+    // Over a strip of `size`, from its top-left corner.
+    const auto averageOf = [&](Vec2 corner, Vec2 size) {
         Tone sum;
-        for (int row = 0; row < kSamplesAcross; ++row) {
-            for (int column = 0; column < kSamplesAcross; ++column) {
-                const Vec2 step = {(column + 0.5) / kSamplesAcross, (row + 0.5) / kSamplesAcross};
-                sum += toneAt(corner + step * side);
+        for (int row = 0; row < kSamplesDeep; ++row) {
+            for (int column = 0; column < kSamplesAlong; ++column) {
+                const bool isAcross = size.x > size.y;
+                const double along = (column + 0.5) / kSamplesAlong;
+                const double inwards = (row + 0.5) / kSamplesDeep;
+                sum += toneAt(corner + Vec2{(isAcross ? along : inwards) * size.x,
+                                            (isAcross ? inwards : along) * size.y});
             }
         }
-        return sum * (1.0 / (kSamplesAcross * kSamplesAcross));
+        return sum * (1.0 / (kSamplesAlong * kSamplesDeep));
     };
     const Bounds output = {0, 0, 1.0 * look_.output.width, 1.0 * look_.output.height};
     const std::array<bool, 4> hasBand = {area.yMin > output.yMin,
@@ -231,14 +239,15 @@ bool Bands::takeTonesOf(const Cover& cover) {
         const double length = isAcross ? area.width() : area.height();
         const int steps = std::max(1, static_cast<int>(std::lround(length / side)));
         for (int step = 0; step <= steps; ++step) {
-            // The square beside the edge, centred on the step unless that would leave the area.
+            // The strip along the edge, centred on the step unless that would leave the area.
             const double along =
                 std::clamp(length * step / steps - side / 2, 0.0, std::max(0.0, length - side));
-            const double inwards = std::max(0.0, (isAcross ? area.height() : area.width()) - side);
-            const double depth = edge == Top || edge == Left ? 0 : inwards;
-            const Vec2 corner = isAcross ? Vec2{area.xMin + along, area.yMin + depth}
-                                         : Vec2{area.xMin + depth, area.yMin + along};
-            const Tone tone = averageOf(corner);
+            const double inwards =
+                edge == Top || edge == Left ? 0 : (isAcross ? area.height() : area.width()) - depth;
+            const Vec2 corner = isAcross ? Vec2{area.xMin + along, area.yMin + inwards}
+                                         : Vec2{area.xMin + inwards, area.yMin + along};
+            const Vec2 size = isAcross ? Vec2{side, depth} : Vec2{depth, side};
+            const Tone tone = averageOf(corner, size);
             if (tone.a < kLeastOpacity) return false;
             lightness += tone.lightness();
             ++count;

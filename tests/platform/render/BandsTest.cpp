@@ -105,6 +105,8 @@ TEST_F(BandsTest, CarryTheBackgroundOnCalmly) {
     const Color middle = {0.8, 0.75, 0.8};
     const Color stripes = {0.75, 0.55, 0.55};
     const Color lake = {0.6, 0.8, 0.95};
+    const Color zenith = {0.4, 0.5, 0.9};
+    const Color horizon = {1, 0.9, 0.8};
     const struct {
         const char* what;
         PixelSize window;
@@ -136,6 +138,16 @@ TEST_F(BandsTest, CarryTheBackgroundOnCalmly) {
                  ->setFillGradient({dawn, dusk, GradientDirection::Right});
          },
          std::array{dawn, middle, dusk, middle}},
+        {"A sky that pales downwards, whose very edges the bands continue", kTall,
+         [&] {
+             root()
+                 .add<Rect>({.x = kArea.center().x,
+                             .y = kArea.center().y,
+                             .width = kArea.width(),
+                             .height = kArea.height()})
+                 ->setFillGradient({zenith, horizon, GradientDirection::Down});
+         },
+         std::array{zenith, zenith, zenith, horizon}},
         {"A picture with stripes along the top and a lake below", kTall,
          [] {
              addPictureBackground([](int x, int y) -> Rgba {
