@@ -51,8 +51,15 @@ struct Tone {
     double lightness() const { return 0.2126 * r + 0.7152 * g + 0.0722 * b; }
 };
 
+/// `color` is premultiplied.
 Tone toneOf(Rgba color) {
     return {color.r / 255.0, color.g / 255.0, color.b / 255.0, color.a / 255.0};
+}
+
+/// Of a pixel as it is in a file.
+Tone premultipliedToneOf(Rgba pixel) {
+    const double alpha = pixel.a / 255.0;
+    return {pixel.r / 255.0 * alpha, pixel.g / 255.0 * alpha, pixel.b / 255.0 * alpha, alpha};
 }
 
 Rgba opaqueBytes(const Tone& tone) {
@@ -179,7 +186,8 @@ bool Bands::update(const DisplayList& list, const Bounds& area, PixelSize output
 
 bool Bands::takeTonesOf(const Cover& cover) {
     const Shrunk* picture = nullptr;
-    if (const auto& texture = cover.batch->texture) {
+    // A texture without a file is plain white.
+    if (const auto& texture = cover.batch->texture; texture && !texture->path().empty()) {
         const Vertex* v = cover.vertices;
         Bounds source = {v[0].u, v[0].v, v[0].u, v[0].v};
         for (int i = 1; i < 6; ++i) {
@@ -317,7 +325,8 @@ const Bands::Shrunk* Bands::shrunkPicture(const Texture& texture, const Bounds& 
         std::rotate(kept, kept + 1, pictures_.end());
     } else {
         Shrunk shrunk{.texture = texture.shared_from_this(), .source = source};
-        if (const auto pixels = texture.decode(); pixels && pixels->size.area() > 0) {
+        // The renderer decodes the file as well, and tells when it is damaged.
+        if (const auto pixels = readPicture(texture.path()); pixels && pixels->size.area() > 0) {
             const PixelSize size = pixels->size;
             const auto texel = [](double share, int count) {
                 return std::clamp(static_cast<int>(std::lround(share * count)), 0, count);
@@ -337,7 +346,7 @@ const Bands::Shrunk* Bands::shrunkPicture(const Texture& texture, const Bounds& 
                 for (int x = left; x < right; ++x) {
                     const auto cell = static_cast<std::size_t>((y - top) / down * shrunk.width +
                                                                (x - left) / across);
-                    shrunk.cells[cell] += toneOf(pixels->at(x, y));
+                    shrunk.cells[cell] += premultipliedToneOf(pixels->at(x, y));
                     ++counts[cell];
                 }
             }

@@ -197,5 +197,16 @@ TEST_F(BandsTest, CarryTheBackgroundOnCalmly) {
     }
 }
 
+TEST_F(BandsTest, PassOverADamagedPictureAndLeaveItsWarningToTheRenderer) {
+    addBackground(kSky);
+    addPictureBackground([](int, int) { return kWhitePixel; });
+    const std::string bytes = *files().read("background.png", Directory::Temporary).bytes;
+    files().write("background.png", Directory::Temporary, bytes.substr(0, 40));
+
+    const auto shot = HiddenWindow(kTall).screenshot();
+    EXPECT_THAT(bandColor(shot, 1), looksLike(kSky));
+    EXPECT_EQ(host.timesPrinted("background.png"), 1);
+}
+
 }  // namespace
 }  // namespace kw::test
