@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "platform/render/Texture.h"
@@ -95,6 +96,11 @@ Bounds boxOf(const Vertex* v, std::size_t count) {
     return box;
 }
 
+/// Along the top, bottom, left and right edge of `area`.
+std::array<bool, 4> sidesWithBands(const Bounds& area, PixelSize output) {
+    return {area.yMin > 0, area.yMax<output.height, area.xMin> 0, area.xMax < output.width};
+}
+
 /// Whether the two triangles at `v` fill an upright box around `area`.
 bool isCover(const Vertex* v, const Bounds& area) {
     const Bounds box = boxOf(v, 6);
@@ -158,8 +164,7 @@ bool Bands::update(const DisplayList& list, const Bounds& area, PixelSize output
     const Look before = look_;
     look_.output = output;
     look_.area = area;
-    const bool hasBands =
-        area.xMin > 0 || area.yMin > 0 || area.xMax < output.width || area.yMax < output.height;
+    const bool hasBands = std::ranges::any_of(sidesWithBands(area, output), std::identity{});
     if (hasBands && area.width() > 0 && area.height() > 0) {
         covers_.clear();
         int depth = 0;
@@ -220,24 +225,18 @@ bool Bands::takeTonesOf(const Cover& cover) {
     const Bounds& area = look_.area;
     const double side = std::min(area.width(), area.height()) / kStepsAlongShorterEdge;
     const double depth = side * kStripDepth;
-    // Over a strip of `size`, from its top-left corner.
-    const auto averageOf = [&](Vec2 corner, Vec2 size) {
+    // Over the strip from `corner` that reaches along `length` and inwards by `width`.
+    const auto averageOf = [&](Vec2 corner, Vec2 length, Vec2 width) {
         Tone sum;
         for (int row = 0; row < kSamplesDeep; ++row) {
             for (int column = 0; column < kSamplesAlong; ++column) {
-                const bool isAcross = size.x > size.y;
-                const double along = (column + 0.5) / kSamplesAlong;
-                const double inwards = (row + 0.5) / kSamplesDeep;
-                sum += toneAt(corner + Vec2{(isAcross ? along : inwards) * size.x,
-                                            (isAcross ? inwards : along) * size.y});
+                sum += toneAt(corner + length * ((column + 0.5) / kSamplesAlong) +
+                              width * ((row + 0.5) / kSamplesDeep));
             }
         }
         return sum * (1.0 / (kSamplesAlong * kSamplesDeep));
     };
-    const Bounds output = {0, 0, 1.0 * look_.output.width, 1.0 * look_.output.height};
-    const std::array<bool, 4> hasBand = {area.yMin > output.yMin,
-                                         area.yMax<output.yMax, area.xMin> output.xMin,
-                                         area.xMax < output.xMax};
+    const auto hasBand = sidesWithBands(area, look_.output);
     std::array<std::vector<Tone>, 4> tones;
     double lightness = 0;
     std::size_t count = 0;
@@ -254,11 +253,12 @@ bool Bands::takeTonesOf(const Cover& cover) {
                 edge == Top || edge == Left ? 0 : (isAcross ? area.height() : area.width()) - depth;
             const Vec2 corner = isAcross ? Vec2{area.xMin + along, area.yMin + inwards}
                                          : Vec2{area.xMin + inwards, area.yMin + along};
-            const Vec2 size = isAcross ? Vec2{side, depth} : Vec2{depth, side};
-            const Tone tone = averageOf(corner, size);
+            const Tone tone = isAcross ? averageOf(corner, {side, 0}, {0, depth})
+                                       : averageOf(corner, {0, side}, {depth, 0});
             if (tone.a < kLeastOpacity) return false;
             lightness += tone.lightness();
             ++count;
+            // No longer premultiplied, as the bands are opaque.
             tones[edge].push_back(tone * (1 / tone.a));
         }
     }

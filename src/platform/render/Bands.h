@@ -23,15 +23,16 @@ namespace kw {
 ///   shade) or near-black (a fade at its darkest) is passed over: the bands stay light while the
 ///   picture dips through black, and a new screen brings its own as soon as it is opaque.
 /// - Without a background the bands keep what they showed; before the first, a pale neutral tone.
-/// - Along each edge, tones are taken from the background at even steps, each the average of a
-///   square beside the edge within the visible area. They stay within a gentle swing of the edge's
-///   mean, and none is darker than a soft floor.
+/// - Along each edge that has a band, tones are taken from the background at even steps, each the
+///   average of a thin strip just inside the edge, so that the band meets the picture without a
+///   seam. They are smoothed, stay within a gentle swing of the edge's mean, and none is darker
+///   than a soft floor.
 /// - A band has the tones of the edge beside it: the same across the band, blended linearly along
-///   it, so that no step shows between neighbouring lines. Two edges meet in one tone at their
-///   corner, which also fills the window's corners beyond the visible area.
+///   it, so that no step shows between neighbouring lines. Where two bands meet beyond a corner,
+///   they share its tone; the bands above and below also fill the window's corners.
 ///
-/// A picture is decoded when it first becomes a background, and the last few are kept shrunk to a
-/// few pixels, so that going back to a screen costs nothing.
+/// A picture is read from its file when it first becomes a background, and the last few are kept
+/// shrunk to a few pixels, so that going back to a screen costs nothing.
 class Bands {
 public:
     Bands();
