@@ -39,7 +39,11 @@ protected:
                           .height = box.height(),
                           .fill = fill});
     }
-    static void addBackground(Color fill) { addBox({-1000, -1000, 1000, 1000}, fill); }
+    static Ref<Rect> addBackground(Color fill, int position = 1000) {
+        const auto background = make<Rect>({.width = 2000, .height = 2000, .fill = fill});
+        root().insertAt(position, background);
+        return background;
+    }
 
     /// A picture of 60 x 34 pixels, shown ten times as large over all the visible area.
     static void addPictureBackground(const std::function<Rgba(int x, int y)>& pixelAt) {
@@ -85,16 +89,18 @@ protected:
     }
 };
 
-/// Seen from the inside: at the start, middle and end of the band before the visible area, and in
-/// the middle of the one after it.
-Color bandColor(const Screenshot& shot, int place) {
+/// Where a band is looked at, halfway across it: at the start, middle and end of the band above or
+/// left of the visible area, and in the middle of the one opposite.
+enum Place { Start, Middle, End, Opposite };
+
+Color bandColor(const Screenshot& shot, Place place) {
     const Pixels& pixels = shot.pixels();
     const bool isTall = pixels.size == kTall;
     const int band = isTall ? kTallBand : kWideBand;
     const int length = isTall ? pixels.size.width : pixels.size.height;
-    const int across =
-        place < 3 ? band / 2 : (isTall ? pixels.size.height : pixels.size.width) - band / 2;
-    const int along = place == 0 ? 0 : place == 2 ? length - 1 : length / 2;
+    const int end = isTall ? pixels.size.height : pixels.size.width;
+    const int across = place == Opposite ? end - band / 2 : band / 2;
+    const int along = place == Start ? 0 : place == End ? length - 1 : length / 2;
     const Rgba pixel = isTall ? pixels.at(along, across) : pixels.at(across, along);
     return Color::bytes(pixel.r, pixel.g, pixel.b);
 }
@@ -111,7 +117,7 @@ TEST_F(BandsTest, CarryTheBackgroundOnCalmly) {
         const char* what;
         PixelSize window;
         std::function<void()> scene;
-        /// At the start, middle and end of the first band, and in the middle of the second.
+        /// By `Place`.
         std::optional<std::array<Color, 4>> expected;
     } cases[] = {
         {"A HUD and a card at the edges", kTall,
@@ -191,7 +197,8 @@ TEST_F(BandsTest, CarryTheBackgroundOnCalmly) {
         scene();
         const auto shot = HiddenWindow(window).screenshot();
         EXPECT_EQ(faultsOf(shot), "");
-        for (int place = 0; expected && place < 4; ++place) {
+        for (const Place place : {Start, Middle, End, Opposite}) {
+            if (!expected) break;
             EXPECT_THAT(bandColor(shot, place), looksLike((*expected)[place], 0.03)) << place;
         }
     }
@@ -204,8 +211,25 @@ TEST_F(BandsTest, PassOverADamagedPictureAndLeaveItsWarningToTheRenderer) {
     files().write("background.png", Directory::Temporary, bytes.substr(0, 40));
 
     const auto shot = HiddenWindow(kTall).screenshot();
-    EXPECT_THAT(bandColor(shot, 1), looksLike(kSky));
+    EXPECT_THAT(bandColor(shot, Middle), looksLike(kSky));
     EXPECT_EQ(host.timesPrinted("background.png"), 1);
+}
+
+TEST_F(BandsTest, FollowAScreenThatChangesBehindAFadeAtItsDarkest) {
+    const Color dusk = {0.9, 0.8, 0.7};
+    auto home = addBackground(kSky);
+    HiddenWindow window(kTall);
+    EXPECT_THAT(bandColor(window.screenshot(), Middle), looksLike(kSky));
+
+    auto fade = addBackground(kBlack);
+    removeNode(home);
+    EXPECT_THAT(bandColor(window.screenshot(), Middle), looksLike(kSky))
+        << "With nothing beneath the fade, the bands keep what they showed";
+    addBackground(dusk, 1);
+    EXPECT_THAT(bandColor(window.screenshot(), Middle), looksLike(dusk))
+        << "The next screen's background, as soon as it is beneath the fade";
+    fade->setFillColor(kBlack.withAlpha(0.5));
+    EXPECT_THAT(bandColor(window.screenshot(), Opposite), looksLike(dusk));
 }
 
 }  // namespace
