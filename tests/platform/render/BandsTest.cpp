@@ -1,7 +1,9 @@
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/base/Format.h"
 #include "platform/scene/Image.h"
