@@ -1,7 +1,6 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -18,8 +17,6 @@ constexpr Rgba kBackdrop = {0, 0, 0, 255};
 /// How many versions of the kept frame a back buffer may lag behind and still be brought up to
 /// date in parts.
 constexpr std::size_t kVersionsKept = 4;
-/// How many colours of each edge of the visible area the bars beside it blend.
-constexpr int kEdgeCells = 8;
 
 SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor sourceAlpha,
                        SDL_BlendFactor targetAlpha) {
@@ -160,12 +157,10 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
     for (const SDL_Rect& clip : changed) {
         drawWithin(list, clip, target);
     }
-    const bool hasBars = PixelSize{visible.w, visible.h} != size;
-    if (hasBars && std::ranges::any_of(
-                       changed, [&](const SDL_Rect& box) { return touchesEdge(box, visible); })) {
-        readEdges(target);
-        if (isInWindow) showBars();
-    }
+    // The bands change only with a cover of the whole visible area, or with the area itself, so
+    // the damage then reaches the edges, where `showFrame` looks for it.
+    const bool haveBandsChanged = bands_.update(list, area, size);
+    if (isInWindow && (haveBandsChanged || !damage)) bands_.paint(renderer_.get());
     ++version_;
     changes_.push_front(std::move(changed));
     if (changes_.size() > kVersionsKept) changes_.pop_back();
@@ -195,83 +190,10 @@ void Renderer::showFrame() {
     }
     if (!isKnown) SDL_RenderCopy(renderer, frame, &frameArea_, &frameArea_);
 
-    if (hasEdge && PixelSize{frameArea_.w, frameArea_.h} != frame_.size) showBars();
+    if (hasEdge && PixelSize{frameArea_.w, frameArea_.h} != frame_.size) {
+        bands_.paint(renderer);
+    }
     unpresented_ = version_;
-}
-
-void Renderer::readEdges(SDL_Texture* source) {
-    const SDL_Rect& area = frameArea_;
-    SDL_SetRenderTarget(renderer_.get(), source);
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    const SDL_Rect strips[] = {{area.x, area.y, area.w, 1},
-                               {area.x, area.y + area.h - 1, area.w, 1},
-                               {area.x, area.y, 1, area.h},
-                               {area.x + area.w - 1, area.y, 1, area.h}};
-    Pixels strip;
-    for (std::size_t side = 0; side < edges_.size(); ++side) {
-        const SDL_Rect& box = strips[side];
-        strip.size = {box.w, box.h};
-        strip.data.resize(strip.size.area());
-        if (SDL_RenderReadPixels(renderer_.get(), &box, SDL_PIXELFORMAT_RGBA32, strip.data.data(),
-                                 pitchOf(box.w)) != 0) {
-            continue;
-        }
-        // A few averages along the edge, stretched smoothly, keep the light and colour of the
-        // screen beneath without the streaks of whatever touches its edge.
-        Pixels cells{.size = box.w > 1 ? PixelSize{kEdgeCells, 1} : PixelSize{1, kEdgeCells}};
-        cells.data.resize(kEdgeCells);
-        const std::size_t length = strip.data.size();
-        for (std::size_t cell = 0; cell < kEdgeCells; ++cell) {
-            const std::size_t first = cell * length / kEdgeCells;
-            const std::size_t end = std::max(first + 1, (cell + 1) * length / kEdgeCells);
-            std::array<std::size_t, 3> sum = {};
-            for (std::size_t i = first; i < end; ++i) {
-                sum[0] += strip.data[i].r, sum[1] += strip.data[i].g, sum[2] += strip.data[i].b;
-            }
-            const auto mean = [&](std::size_t total) {
-                return static_cast<std::uint8_t>(total / (end - first));
-            };
-            cells.data[cell] = {mean(sum[0]), mean(sum[1]), mean(sum[2]), 255};
-        }
-        if (edges_[side].size != cells.size || !edges_[side].texture) {
-            edges_[side] = makeSurface(cells.size, SDL_TEXTUREACCESS_STATIC);
-        }
-        SDL_SetTextureBlendMode(edges_[side].texture.get(), SDL_BLENDMODE_NONE);
-        copyInto(edges_[side].texture.get(), 0, 0, cells);
-    }
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-}
-
-void Renderer::showBars() {
-    const SDL_Rect& area = frameArea_;
-    const PixelSize output = outputSize();
-    const int right = area.x + area.w;
-    const int bottom = area.y + area.h;
-    enum Side { Top, Bottom, Left, Right };
-    const SDL_Rect first = {0, 0, 1, 1};
-    const SDL_Rect lastAcross = {kEdgeCells - 1, 0, 1, 1};
-    const struct {
-        Side side;
-        SDL_Rect target;
-        const SDL_Rect* source;
-    } bars[] = {
-        {Top, {area.x, 0, area.w, area.y}, nullptr},
-        {Bottom, {area.x, bottom, area.w, output.height - bottom}, nullptr},
-        {Left, {0, area.y, area.x, area.h}, nullptr},
-        {Right, {right, area.y, output.width - right, area.h}, nullptr},
-        {Top, {0, 0, area.x, area.y}, &first},
-        {Top, {right, 0, output.width - right, area.y}, &lastAcross},
-        {Bottom, {0, bottom, area.x, output.height - bottom}, &first},
-        {Bottom, {right, bottom, output.width - right, output.height - bottom}, &lastAcross},
-    };
-    SDL_SetRenderTarget(renderer_.get(), nullptr);
-    SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    for (const auto& [side, target, source] : bars) {
-        SDL_Texture* edge = edges_[side].texture.get();
-        if (edge && target.w > 0 && target.h > 0) {
-            SDL_RenderCopy(renderer_.get(), edge, source, &target);
-        }
-    }
 }
 
 void Renderer::present() {
@@ -296,7 +218,6 @@ void Renderer::dropTextures() {
     uploads_.clear();
     layers_.clear();
     frame_ = {};
-    edges_ = {};
     keptSize_ = {};
     changes_.clear();
 }

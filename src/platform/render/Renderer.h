@@ -2,7 +2,6 @@
 
 // Private to the platform's source files.
 
-#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/Bands.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/SdlHandles.h"
 
@@ -76,11 +76,6 @@ private:
     bool beginMask(const Batch& batch);
     void endMask(const Batch& batch);
     void drawTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::span<const Vertex> vertices);
-    /// Takes the colours along the edges of the visible area from `source`, the kept frame.
-    void readEdges(SDL_Texture* source);
-    /// Fills the bars with the colours of the edges beside them, so that a window of another
-    /// shape looks made for the game.
-    void showBars();
     /// How many presents ago the window's back buffer was shown; 0 when nobody can tell.
     int backBufferAge() const;
 
@@ -92,8 +87,8 @@ private:
     std::vector<Target> targets_;
     /// The frame as it is drawn, unless the window keeps it.
     Surface frame_;
-    /// Along the top, bottom, left and right edge of the visible area.
-    std::array<Surface, 4> edges_;
+    /// Around the visible area, in a window of another shape.
+    Bands bands_;
     /// The size of the output, and where the visible area lies, when the kept frame was drawn.
     PixelSize keptSize_;
     SDL_Rect frameArea_ = {};

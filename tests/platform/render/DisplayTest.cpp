@@ -52,19 +52,25 @@ TEST_F(DisplayTest, AStillSceneDrawsNoFrames) {
     EXPECT_EQ(eventLoop().nextDueTime(), std::nullopt) << "The loop may sleep";
 }
 
-TEST_F(DisplayTest, AWindowOfAnotherShapeGetsBarsInTheColoursAtItsEdges) {
-    const auto top = root().add<Rect>({.x = 240, .width = 2000, .height = 320, .fill = {1, 0, 0}});
-    root().add<Rect>({.x = 240, .y = 320, .width = 2000, .height = 320, .fill = {0, 0, 1}});
+TEST_F(DisplayTest, AWindowOfAnotherShapeCarriesTheBackgroundOnInBandsBesideIt) {
+    const Color sky = {0.7, 0.8, 0.9};
+    const auto background =
+        root().add<Rect>({.x = 240, .y = 160, .width = 2000, .height = 2000, .fill = sky});
+    root().add<Rect>({.x = 240, .y = 10, .width = 568, .height = 20, .fill = {1, 0, 0}});
+    root().add<Rect>({.x = 100, .y = 300, .width = 60, .height = 40, .fill = {0, 0, 1}});
     HiddenWindow window(PixelSize{568, 600});
     const auto shot = window.screenshot();
-    EXPECT_THAT(shot.colorAt({-44, -140}), looksLike({1, 0, 0}));
-    EXPECT_THAT(shot.colorAt({500, -1}), looksLike({1, 0, 0}));
-    EXPECT_THAT(shot.colorAt({100, 459}), looksLike({0, 0, 1}));
+    EXPECT_THAT(shot.colorAt({240, 5}), looksLike({1, 0, 0})) << "The HUD along the top edge";
+    EXPECT_THAT(shot.colorAt({-44, -140}), looksLike(sky));
+    EXPECT_THAT(shot.colorAt({240, -1}), looksLike(sky));
+    EXPECT_THAT(shot.colorAt({100, 321}), looksLike(sky)) << "Beneath the card at the bottom edge";
     EXPECT_EQ(window.display().windowToContent({284, 300}), (Vec2{240, 160}));
     EXPECT_EQ(window.display().windowToContent({0, 0}), (Vec2{-44, -140}));
 
-    top->setFillColor({0, 1, 0});
-    EXPECT_THAT(window.screenshot().colorAt({100, -100}), looksLike({0, 1, 0}));
+    const Color dusk = {0.9, 0.8, 0.7};
+    background->setFillColor(dusk);
+    EXPECT_THAT(window.screenshot().colorAt({100, -100}), looksLike(dusk));
+    EXPECT_THAT(window.screenshot().colorAt({500, 459}), looksLike(dusk));
 }
 
 TEST_F(DisplayTest, BatchingSavesCallsAndKeepsTheOrder) {
