@@ -57,27 +57,6 @@ bool touchesEdge(const SDL_Rect& box, const SDL_Rect& area) {
            box.y + box.h >= area.y + area.h;
 }
 
-/// The pixels that these vertices, of which there is at least one, can touch, and one more on
-/// every side.
-SDL_Rect pixelsUnder(std::span<const Vertex> vertices) {
-    Bounds box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (const Vertex& vertex : vertices) {
-        box = box.unitedWith({vertex.x, vertex.y, vertex.x, vertex.y});
-    }
-    return pixelsCovering({box.xMin - 1, box.yMin - 1, box.xMax + 1, box.yMax + 1});
-}
-
-/// The batch that ends the masked group which `begin` opens.
-std::size_t endOfGroup(std::span<const Batch> batches, std::size_t begin) {
-    std::size_t depth = 0;
-    for (std::size_t index = begin; index < batches.size(); ++index) {
-        depth += batches[index].kind == Batch::Kind::BeginMask;
-        depth -= batches[index].kind == Batch::Kind::EndMask;
-        if (depth == 0) return index;
-    }
-    return batches.size();
-}
-
 void copyInto(SDL_Texture* texture, int x, int y, const Pixels& pixels) {
     const SDL_Rect area = {x, y, pixels.size.width, pixels.size.height};
     if (texture) SDL_UpdateTexture(texture, &area, pixels.data.data(), pitchOf(area.w));
@@ -366,7 +345,7 @@ void Renderer::drawWithin(const DisplayList& list, const SDL_Rect& clip, SDL_Tex
             case Batch::Kind::EndMask: endMask(batch); break;
             case Batch::Kind::Triangles: {
                 if (batch.vertices.empty()) break;
-                const SDL_Rect reach = pixelsUnder(batch.vertices);
+                const SDL_Rect reach = pixelsCovering(reachOf(boundsOf(batch.vertices)));
                 if (SDL_HasIntersection(&reach, &targets_.back().clip)) {
                     drawTriangles(textureOf(batch), blendingFor(batch.blendMode), batch.vertices);
                 }
