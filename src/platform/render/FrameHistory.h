@@ -32,9 +32,10 @@ public:
     /// Nothing that was drawn or presented before is known any more: every back buffer lacks all.
     void forget();
 
-    /// What a back buffer that was shown `age` presents ago lacks of the newest version: the
-    /// boxes to put into it, none when it holds it already. Nothing when it lacks all, because
-    /// the age is unknown or 0 or beyond what is remembered.
+    /// What the back buffer lacks of the newest version: the boxes to put into it, none when it
+    /// holds it already. What it holds is known from what was put into it since the last present,
+    /// or else from `age`, how many presents ago it was shown. Nothing when it lacks all, because
+    /// the age is unknown, 0 or beyond what is remembered.
     std::optional<std::vector<Bounds>> lackedBy(std::optional<int> age) const;
     /// Whether the back buffer was given the newest version since the last present.
     bool isFilled() const { return filled_ == newest_; }
