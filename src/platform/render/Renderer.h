@@ -47,7 +47,7 @@ public:
     Pixels readBack() const;
 
     /// The window was resized, uncovered or lost its render targets: its back buffers are not
-    /// trusted until they are seen again, and the next `draw` must draw everything.
+    /// trusted until they are seen again, and the next `draw` draws everything.
     void windowMayHaveChanged();
     /// Gives up every texture; each is made again when next needed. The glyph atlas must be
     /// cleared too.
