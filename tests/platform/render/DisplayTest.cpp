@@ -27,7 +27,7 @@ TEST_F(DisplayTest, AStillSceneDrawsNoFrames) {
     const auto text = root().add<Text>({.text = "Moves: 1", .x = 100, .y = 100});
     const auto picture = addPicture("a.png", kWhitePixel, {200, 100});
     const auto offScreen = root().add<Circle>({.x = -500, .radius = 20});
-    // Its corner lies over the screen, and its strokes beside it.
+    // Its bounds reach over the screen, while its strokes lie beside it.
     const auto around =
         root().add<Line>({.points = {{-10, 50}, {-10, -10}, {50, -10}}, .strokeWidth = 3});
     HiddenWindow window;
