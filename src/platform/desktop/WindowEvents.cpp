@@ -117,7 +117,7 @@ void WindowEvents::deliver(const SDL_Event& event) {
         case SDL_DISPLAYEVENT: return deliverOrientation(event.display);
         case SDL_WINDOWEVENT: return deliverWindowEvent(event);
         case SDL_RENDER_DEVICE_RESET: return window_.display().resetDevice();
-        // The kept frame was a render target, so it has to be drawn whole again.
+        // The frame texture was a render target, so it has to be drawn whole again.
         case SDL_RENDER_TARGETS_RESET: return window_.display().invalidate();
         default: return;
     }
@@ -126,6 +126,8 @@ void WindowEvents::deliver(const SDL_Event& event) {
 void WindowEvents::deliverWindowEvent(const SDL_Event& event) {
     window_.fitFrame();
     switch (event.window.event) {
+        // A resize may give the window new buffers, also one that ends at the size it began at.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_EXPOSED: return window_.display().invalidate();
         case SDL_WINDOWEVENT_FOCUS_LOST: return stage().cancelTouches();
         case SDL_WINDOWEVENT_MINIMIZED:

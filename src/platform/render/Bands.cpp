@@ -360,7 +360,7 @@ const Bands::Shrunk* Bands::shrunkPicture(const Texture& texture, const Bounds& 
     return pictures_.back().cells.empty() ? nullptr : &pictures_.back();
 }
 
-void Bands::paint(SDL_Renderer* renderer) const {
+void Bands::paint(SDL_Renderer* renderer, SDL_Texture* target) const {
     const Bounds& area = look_.area;
     const double width = look_.output.width, height = look_.output.height;
     std::vector<SDL_Vertex> vertices;
@@ -398,7 +398,7 @@ void Bands::paint(SDL_Renderer* renderer) const {
     addBand(look_.tones[Right], false, area.xMax, width, area.yMin, area.yMax, area.yMin,
             area.yMax);
     if (vertices.empty()) return;
-    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),

@@ -9,6 +9,7 @@
 #include "platform/render/DisplayList.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace kw {
 
@@ -41,8 +42,9 @@ public:
     /// Brings the bands up to `list`, which is drawn within `area`, in whole pixels, of an output
     /// of `output`. Tells whether they now look different.
     bool update(const DisplayList& list, const Bounds& area, PixelSize output);
-    /// Paints them into the window around the visible area, which is left alone.
-    void paint(SDL_Renderer* renderer) const;
+    /// Paints them around the visible area, which is left alone, into `target`: the window where
+    /// it is null.
+    void paint(SDL_Renderer* renderer, SDL_Texture* target = nullptr) const;
 
 private:
     enum Side { Top, Bottom, Left, Right };

@@ -14,12 +14,18 @@ namespace {
 /// How many batches back triangles look for one to join.
 constexpr std::size_t kLookBack = 8;
 
-bool drawsTheSame(const Batch& a, const Batch& b) {
+/// Whether two runs of triangles give the same pixels wherever they are drawn.
+bool trianglesDrawAlike(const Batch& a, std::span<const Vertex> aVertices, const Batch& b,
+                        std::span<const Vertex> bVertices) {
     static_assert(sizeof(Vertex) == 4 * sizeof(float) + sizeof(Rgba), "Compared as bytes");
-    const std::size_t bytes = a.vertices.size() * sizeof(Vertex);
-    return a.kind == b.kind && a.texture == b.texture && a.blendMode == b.blendMode &&
-           a.vertices.size() == b.vertices.size() &&
-           (bytes == 0 || std::memcmp(a.vertices.data(), b.vertices.data(), bytes) == 0);
+    return a.texture == b.texture && a.blendMode == b.blendMode &&
+           aVertices.size() == bVertices.size() &&
+           (aVertices.empty() ||
+            std::memcmp(aVertices.data(), bVertices.data(), aVertices.size_bytes()) == 0);
+}
+
+bool drawsTheSame(const Batch& a, const Batch& b) {
+    return a.kind == b.kind && trianglesDrawAlike(a, a.vertices, b, b.vertices);
 }
 
 /// A step that either list may hold, the smallest that a comparison can tell apart: one triangle,
@@ -55,12 +61,6 @@ std::uint64_t hashOf(const Batch& batch) {
     return mixed(hash, &kind, sizeof kind);
 }
 
-/// The pixels that vertices at these points can touch, with one to spare on every side for the
-/// rounding of the graphics card.
-Bounds pixelsAround(double xMin, double yMin, double xMax, double yMax) {
-    return {std::floor(xMin) - 1, std::floor(yMin) - 1, std::ceil(xMax) + 1, std::ceil(yMax) + 1};
-}
-
 /// Each outermost masked group becomes one item, and every triangle outside them one.
 void itemsOf(std::span<const Batch> batches, std::vector<Item>& items) {
     items.clear();
@@ -68,19 +68,16 @@ void itemsOf(std::span<const Batch> batches, std::vector<Item>& items) {
         const Batch& batch = batches[index];
         const std::uint64_t head = hashOf(batch);
         if (batch.kind == Batch::Kind::BeginMask) {
-            Item group{.hash = head, .batch = index};
-            std::size_t depth = 0;
-            for (; index < batches.size(); ++index) {
+            Item group{.hash = head,
+                       .batch = index,
+                       .last = std::min(endOfGroup(batches, index), batches.size() - 1),
+                       .box = reachOf(batch.bounds)};
+            for (; index <= group.last; ++index) {
                 const Batch& inner = batches[index];
-                depth += inner.kind == Batch::Kind::BeginMask;
-                depth -= inner.kind == Batch::Kind::EndMask;
                 group.hash = mixed(group.hash ^ hashOf(inner), inner.vertices.data(),
                                    inner.vertices.size() * sizeof(Vertex));
-                if (depth == 0) break;
             }
-            group.last = std::min(index, batches.size() - 1);
-            const Bounds& b = batch.bounds;
-            group.box = pixelsAround(b.xMin, b.yMin, b.xMax, b.yMax);
+            index = group.last;
             items.push_back(group);
             continue;
         }
@@ -90,24 +87,20 @@ void itemsOf(std::span<const Batch> batches, std::vector<Item>& items) {
             items.push_back({.hash = mixed(head, v, 3 * sizeof(Vertex)),
                              .batch = index,
                              .last = first,
-                             .box = pixelsAround(std::min({v[0].x, v[1].x, v[2].x}),
-                                                 std::min({v[0].y, v[1].y, v[2].y}),
-                                                 std::max({v[0].x, v[1].x, v[2].x}),
-                                                 std::max({v[0].y, v[1].y, v[2].y}))});
+                             .box = reachOf(boundsOf({v, 3}))});
         }
     }
 }
 
-bool drawAlike(std::span<const Batch> before, const Item& a, std::span<const Batch> after,
-               const Item& b) {
+bool itemsDrawAlike(std::span<const Batch> before, const Item& a, std::span<const Batch> after,
+                    const Item& b) {
     if (a.hash != b.hash) return false;
     const Batch& first = before[a.batch];
     const Batch& second = after[b.batch];
     if (first.kind != Batch::Kind::BeginMask) {
-        return second.kind == Batch::Kind::Triangles && first.texture == second.texture &&
-               first.blendMode == second.blendMode &&
-               std::memcmp(&first.vertices[a.last], &second.vertices[b.last], 3 * sizeof(Vertex)) ==
-                   0;
+        return second.kind == Batch::Kind::Triangles &&
+               trianglesDrawAlike(first, std::span(first.vertices).subspan(a.last, 3), second,
+                                  std::span(second.vertices).subspan(b.last, 3));
     }
     if (second.kind != Batch::Kind::BeginMask) return false;
     const auto groupA = before.subspan(a.batch, a.last + 1 - a.batch);
@@ -175,6 +168,29 @@ private:
 
 }  // namespace
 
+Bounds reachOf(const Bounds& box) {
+    return {std::floor(box.xMin) - 1, std::floor(box.yMin) - 1, std::ceil(box.xMax) + 1,
+            std::ceil(box.yMax) + 1};
+}
+
+Bounds boundsOf(std::span<const Vertex> vertices) {
+    Bounds box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const Vertex& vertex : vertices) {
+        box = box.unitedWith({vertex.x, vertex.y, vertex.x, vertex.y});
+    }
+    return box;
+}
+
+std::size_t endOfGroup(std::span<const Batch> batches, std::size_t begin) {
+    std::size_t depth = 0;
+    for (std::size_t index = begin; index < batches.size(); ++index) {
+        depth += batches[index].kind == Batch::Kind::BeginMask;
+        depth -= batches[index].kind == Batch::Kind::EndMask;
+        if (depth == 0) return index;
+    }
+    return batches.size();
+}
+
 std::vector<Bounds> damageBetween(const DisplayList& before, const DisplayList& after,
                                   const Bounds& area) {
     std::vector<Item> old, now;
@@ -182,7 +198,7 @@ std::vector<Bounds> damageBetween(const DisplayList& before, const DisplayList& 
     itemsOf(after.batches(), now);
     const auto same = [&](std::size_t i, std::size_t j) {
         return i < old.size() && j < now.size() &&
-               drawAlike(before.batches(), old[i], after.batches(), now[j]);
+               itemsDrawAlike(before.batches(), old[i], after.batches(), now[j]);
     };
 
     // Items that both lists hold, in the same order, are passed over; any other item is damage.

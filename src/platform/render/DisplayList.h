@@ -69,6 +69,16 @@ private:
     std::size_t count_ = 0;
 };
 
+/// The whole output pixels that drawing within `box` can touch, with one to spare on every side for
+/// the rounding of the graphics card. Culling and damage both reach this far, so that a triangle is
+/// never left out of a box that its change damaged.
+Bounds reachOf(const Bounds& box);
+/// Around these vertices, of which there is at least one.
+Bounds boundsOf(std::span<const Vertex> vertices);
+/// The batch that ends the masked group which the `BeginMask` at `begin` opens: `batches.size()`
+/// when nothing ends it.
+std::size_t endOfGroup(std::span<const Batch> batches, std::size_t begin);
+
 /// The boxes of whole output pixels within `area` that may look different once `after` is drawn
 /// where `before` was: around every triangle that came, went or changed, and around every masked
 /// group that differs in anything. What both draw alike, in the same order, is left out, so

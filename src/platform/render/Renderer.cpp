@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/base/Console.h"
 #include "platform/render/BufferAgeQuery.h"
@@ -14,9 +13,9 @@ namespace kw {
 namespace {
 
 constexpr Rgba kBackdrop = {0, 0, 0, 255};
-/// How many versions of the kept frame a back buffer may lag behind and still be brought up to
-/// date in parts.
-constexpr std::size_t kVersionsKept = 4;
+/// How many checks in a row must see the back buffer hold what was presented before the frame is
+/// drawn straight into it. Two, so that two buffers that take turns are not taken for one.
+constexpr int kTimesSeenToTrust = 2;
 
 SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor sourceAlpha,
                        SDL_BlendFactor targetAlpha) {
@@ -49,30 +48,13 @@ SDL_Rect pixelsCovering(const Bounds& box) {
             static_cast<int>(std::ceil(box.yMax)) - top};
 }
 
+Bounds boundsOf(const SDL_Rect& box) {
+    return {1.0 * box.x, 1.0 * box.y, 1.0 * box.x + box.w, 1.0 * box.y + box.h};
+}
+
 bool touchesEdge(const SDL_Rect& box, const SDL_Rect& area) {
     return box.x <= area.x || box.y <= area.y || box.x + box.w >= area.x + area.w ||
            box.y + box.h >= area.y + area.h;
-}
-
-/// The pixels that these vertices, of which there is at least one, can touch, and one more on
-/// every side.
-SDL_Rect pixelsUnder(std::span<const Vertex> vertices) {
-    Bounds box = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (const Vertex& vertex : vertices) {
-        box = box.unitedWith({vertex.x, vertex.y, vertex.x, vertex.y});
-    }
-    return pixelsCovering({box.xMin - 1, box.yMin - 1, box.xMax + 1, box.yMax + 1});
-}
-
-/// The batch that ends the masked group which `begin` opens.
-std::size_t endOfGroup(std::span<const Batch> batches, std::size_t begin) {
-    std::size_t depth = 0;
-    for (std::size_t index = begin; index < batches.size(); ++index) {
-        depth += batches[index].kind == Batch::Kind::BeginMask;
-        depth -= batches[index].kind == Batch::Kind::EndMask;
-        if (depth == 0) return index;
-    }
-    return batches.size();
 }
 
 void copyInto(SDL_Texture* texture, int x, int y, const Pixels& pixels) {
@@ -80,9 +62,20 @@ void copyInto(SDL_Texture* texture, int x, int y, const Pixels& pixels) {
     if (texture) SDL_UpdateTexture(texture, &area, pixels.data.data(), pitchOf(area.w));
 }
 
+/// The pixels of `area` in the target that is bound: nothing when they cannot be read.
+std::optional<std::vector<Rgba>> pixelsIn(SDL_Renderer* renderer, const SDL_Rect& area) {
+    std::vector<Rgba> pixels(static_cast<std::size_t>(area.w) * area.h);
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             pitchOf(area.w)) != 0) {
+        return std::nullopt;
+    }
+    return pixels;
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool isVsynced) {
+Renderer::Renderer(SDL_Window* window, bool isVsynced, std::unique_ptr<SwapChain> swapChain)
+    : swapChain_(std::move(swapChain)) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                          (isVsynced ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -92,35 +85,21 @@ Renderer::Renderer(SDL_Window* window, bool isVsynced) {
     }
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
 
-    // The kept frame goes to the window only where the window's back buffer lacks it, which only
-    // the driver can tell. Mesa's software rasteriser on X copies its one back buffer out at every
-    // present, so that buffer always holds what was last shown.
-    ageQuery_ = std::make_unique<BufferAgeQuery>(renderer_.get());
-    if (ageQuery_->canTell()) {
-        backBuffer_ = BackBuffer::Queried;
-        return;
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_.get(), &info);
-    const char* video = SDL_GetCurrentVideoDriver();
-    if (!info.name || std::strcmp(info.name, "opengl") != 0 || !video ||
-        std::strcmp(video, "x11") != 0) {
-        return;
-    }
-    using GetString = const unsigned char* (*)(unsigned int);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const auto* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
-    if (name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"))) {
-        backBuffer_ = BackBuffer::Kept;
-    }
+    // Whether the back buffer keeps what was presented is never assumed: it is seen, in
+    // `checkBackBuffer`, and until then the frame is copied into it.
+    if (!swapChain_) ageQuery_ = std::make_unique<BufferAgeQuery>(renderer_.get());
 }
 
 Renderer::~Renderer() = default;
 
 PixelSize Renderer::outputSize() const {
+    // While a texture is bound, SDL tells the size of that texture instead.
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_Texture* bound = SDL_GetRenderTarget(renderer);
+    if (bound) SDL_SetRenderTarget(renderer, nullptr);
     PixelSize size;
-    SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+    SDL_GetRendererOutputSize(renderer, &size.width, &size.height);
+    if (bound) SDL_SetRenderTarget(renderer, bound);
     return size;
 }
 
@@ -131,16 +110,21 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
     if (!layers_.empty() && layers_.front().size != size) layers_.clear();
     updateGlyphs(glyphs);
 
+    // A resize reallocates the window's buffers, also when no event told of it.
+    if (size != frameSize_) windowMayHaveChanged();
     const SDL_Rect visible = pixelsCovering(area);
-    if (size != std::exchange(keptSize_, size)) damage.reset();
-    if (!SDL_RectEquals(&visible, &frameArea_)) damage.reset();
+    if (frameSize_ != size || !SDL_RectEquals(&visible, &frameArea_)) damage.reset();
+    frameSize_ = size;
     frameArea_ = visible;
-    // A window whose back buffer is always kept is the kept frame itself, which spares copying.
-    const bool isInWindow = backBuffer_ == BackBuffer::Kept;
-    if (!isInWindow && (frame_.size != size || !frame_.texture)) {
-        SDL_SetRenderTarget(renderer_.get(), nullptr);
-        frame_ = makeSurface(size, SDL_TEXTUREACCESS_TARGET);
-        damage.reset();
+    checkBackBuffer();
+    SDL_Texture* target = windowTarget();
+    if (path_ != Path::Direct) {
+        if (!frameTexture_.texture || frameTexture_.size != size) damage.reset();
+        // Without a frame texture, the frame is drawn whole into the back buffer every time.
+        if (ensureFrameTexture(size))
+            target = frameTexture_.texture.get();
+        else
+            damage.reset();
     }
 
     drawCalls_ = 0;
@@ -153,63 +137,117 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
     } else {
         changed.push_back(visible);
     }
-    SDL_Texture* target = isInWindow ? nullptr : frame_.texture.get();
+    std::vector<Bounds> versionChanged;
     for (const SDL_Rect& clip : changed) {
         drawWithin(list, clip, target);
+        versionChanged.push_back(boundsOf(clip));
     }
-    // The bands change only with a cover of the whole visible area, or with the area itself, so
-    // the damage then reaches the edges, where `showFrame` looks for it.
-    const bool haveBandsChanged = bands_.update(list, area, size);
-    if (isInWindow && (haveBandsChanged || !damage)) bands_.paint(renderer_.get());
-    ++version_;
-    changes_.push_front(std::move(changed));
-    if (changes_.size() > kVersionsKept) changes_.pop_back();
-    showFrame();
+    history_.add(std::move(versionChanged));
+    haveBandsChanged_ = bands_.update(list, area, size) || haveBandsChanged_;
+    if (target != windowTarget()) return fillBackBuffer();
+    history_.filled();
+    paintBands(changed);
 }
 
-void Renderer::showFrame() {
+void Renderer::fillBackBuffer() {
+    if (history_.isFilled() || frameSize_.area() == 0) return;
+    SDL_Texture* frame = frameTexture_.texture.get();
+    // A back buffer that keeps the frame lacks nothing, and without a texture there is nothing to
+    // copy from until the next draw.
+    if (path_ == Path::Direct || !frame) return history_.filled();
+
     SDL_Renderer* renderer = renderer_.get();
-    SDL_Texture* frame = frame_.texture.get();
-    if (backBuffer_ == BackBuffer::Kept || !frame) return;
-    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetRenderTarget(renderer, windowTarget());
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
-
-    // Which version the back buffer holds, if anybody knows, and so what it lacks.
-    std::optional<long> held = unpresented_;
-    const int age = held ? 0 : backBufferAge();
-    if (age > 0 && static_cast<std::size_t>(age) <= presented_.size()) held = presented_[age - 1];
-    const bool isKnown =
-        held && *held <= version_ && version_ - *held <= static_cast<long>(changes_.size());
-    bool hasEdge = !isKnown;
-    for (long version = isKnown ? *held + 1 : version_ + 1; version <= version_; ++version) {
-        for (const SDL_Rect& box : changes_[version_ - version]) {
-            SDL_RenderCopy(renderer, frame, &box, &box);
-            hasEdge = hasEdge || touchesEdge(box, frameArea_);
+    std::vector<SDL_Rect> given;
+    if (const auto lacked = history_.lackedBy(backBufferAge())) {
+        for (const Bounds& box : *lacked) {
+            given.push_back(pixelsCovering(box));
         }
+    } else {
+        given.push_back(frameArea_);
     }
-    if (!isKnown) SDL_RenderCopy(renderer, frame, &frameArea_, &frameArea_);
+    for (const SDL_Rect& box : given) {
+        SDL_RenderCopy(renderer, frame, &box, &box);
+    }
+    history_.filled();
+    paintBands(given);
+}
 
-    if (hasEdge && PixelSize{frameArea_.w, frameArea_.h} != frame_.size) {
-        bands_.paint(renderer);
+void Renderer::checkBackBuffer() {
+    // What the back buffer holds can only be compared while nothing was put there since it was
+    // presented, and while the texture holds what that present showed.
+    if (path_ != Path::Checking || !history_.isPresented()) return;
+    SDL_Renderer* renderer = renderer_.get();
+    std::optional<std::vector<Rgba>> presented, held;
+    if (frameTexture_.texture && frameTexture_.size == frameSize_) {
+        SDL_SetRenderTarget(renderer, frameTexture_.texture.get());
+        presented = pixelsIn(renderer, frameArea_);
+        SDL_SetRenderTarget(renderer, windowTarget());
+        held = pixelsIn(renderer, frameArea_);
     }
-    unpresented_ = version_;
+    if (!presented || !held || *presented != *held) {
+        path_ = Path::Copied;
+    } else if (++timesSeen_ == kTimesSeenToTrust) {
+        path_ = Path::Direct;
+        frameTexture_ = {};
+    }
+}
+
+bool Renderer::ensureFrameTexture(PixelSize size) {
+    if (frameTexture_.texture && frameTexture_.size == size) return true;
+    frameTexture_ = {};
+    if (failedFrameSize_ == size) return false;
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    SdlHandle<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                                     SDL_TEXTUREACCESS_TARGET, size.width,
+                                                     size.height));
+    if (!texture) {
+        if (!failedFrameSize_) {
+            print("WARNING: Cannot make a texture for the frame, which is drawn whole every time: ",
+                  SDL_GetError());
+        }
+        failedFrameSize_ = size;
+        return false;
+    }
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    frameTexture_ = {std::move(texture), size};
+    return true;
+}
+
+void Renderer::windowMayHaveChanged() {
+    history_.forget();
+    frameSize_ = {};
+    haveBandsChanged_ = true;
+    path_ = Path::Checking;
+    timesSeen_ = 0;
+}
+
+void Renderer::paintBands(std::span<const SDL_Rect> given) {
+    const bool hasBands = PixelSize{frameArea_.w, frameArea_.h} != frameSize_;
+    const bool reachesEdge = std::ranges::any_of(
+        given, [&](const SDL_Rect& box) { return touchesEdge(box, frameArea_); });
+    if (!hasBands || (!haveBandsChanged_ && !reachesEdge)) return;
+    bands_.paint(renderer_.get(), windowTarget());
+    haveBandsChanged_ = false;
 }
 
 void Renderer::present() {
-    SDL_RenderPresent(renderer_.get());
-    if (!unpresented_) return;
-    presented_.push_front(*std::exchange(unpresented_, std::nullopt));
-    if (presented_.size() > kVersionsKept) presented_.pop_back();
+    if (swapChain_) {
+        swapChain_->present(renderer_.get());
+    } else {
+        SDL_RenderPresent(renderer_.get());
+    }
+    history_.presented();
 }
 
 Pixels Renderer::readBack() const {
     Pixels pixels{.size = outputSize()};
-    pixels.data.resize(pixels.size.area());
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data.data(),
-                             pitchOf(pixels.size.width)) != 0) {
-        fail(concat("Cannot read the frame back: ", SDL_GetError()));
-    }
+    SDL_SetRenderTarget(renderer_.get(), windowTarget());
+    auto read = pixelsIn(renderer_.get(), {0, 0, pixels.size.width, pixels.size.height});
+    if (!read) fail(concat("Cannot read the frame back: ", SDL_GetError()));
+    pixels.data = std::move(*read);
     return pixels;
 }
 
@@ -217,9 +255,9 @@ void Renderer::dropTextures() {
     glyphs_ = {};
     uploads_.clear();
     layers_.clear();
-    frame_ = {};
-    keptSize_ = {};
-    changes_.clear();
+    frameTexture_ = {};
+    failedFrameSize_.reset();
+    windowMayHaveChanged();
 }
 
 std::size_t Renderer::textureBytes() const {
@@ -230,7 +268,7 @@ std::size_t Renderer::textureBytes() const {
     for (const Surface& layer : layers_) {
         area += layer.size.area();
     }
-    area += frame_.texture ? frame_.size.area() : 0;
+    area += frameTexture_.texture ? frameTexture_.size.area() : 0;
     return area * sizeof(Rgba);
 }
 
@@ -253,6 +291,10 @@ void Renderer::updateGlyphs(GlyphAtlas& glyphs) {
     for (const GlyphAtlas::Patch& patch : glyphs.takePatches()) {
         copyInto(glyphs_.texture.get(), patch.x, patch.y, patch.pixels);
     }
+}
+
+SDL_Texture* Renderer::windowTarget() const {
+    return swapChain_ ? swapChain_->backBuffer(renderer_.get()) : nullptr;
 }
 
 SDL_Texture* Renderer::textureOf(const Batch& batch) {
@@ -287,7 +329,7 @@ void Renderer::drawWithin(const DisplayList& list, const SDL_Rect& clip, SDL_Tex
             case Batch::Kind::EndMask: endMask(batch); break;
             case Batch::Kind::Triangles: {
                 if (batch.vertices.empty()) break;
-                const SDL_Rect reach = pixelsUnder(batch.vertices);
+                const SDL_Rect reach = pixelsCovering(reachOf(boundsOf(batch.vertices)));
                 if (SDL_HasIntersection(&reach, &targets_.back().clip)) {
                     drawTriangles(textureOf(batch), blendingFor(batch.blendMode), batch.vertices);
                 }
@@ -351,10 +393,8 @@ void Renderer::drawTriangles(SDL_Texture* texture, SDL_BlendMode mode,
     ++drawCalls_;
 }
 
-int Renderer::backBufferAge() const {
-    if (backBuffer_ == BackBuffer::Kept) return 1;
-    if (backBuffer_ == BackBuffer::Unknown) return 0;
-    return ageQuery_->backBufferAge().value_or(0);
+std::optional<int> Renderer::backBufferAge() const {
+    return swapChain_ ? swapChain_->backBufferAge() : ageQuery_->backBufferAge();
 }
 
 }  // namespace kw

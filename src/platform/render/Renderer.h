@@ -2,7 +2,6 @@
 
 // Private to the platform's source files.
 
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,7 +10,9 @@
 
 #include "platform/render/Bands.h"
 #include "platform/render/DisplayList.h"
+#include "platform/render/FrameHistory.h"
 #include "platform/render/SdlHandles.h"
+#include "platform/render/SwapChain.h"
 
 namespace kw {
 
@@ -19,25 +20,35 @@ class BufferAgeQuery;
 class GlyphAtlas;
 
 /// Plays display lists on the graphics card, and owns all that is stored there.
+///
+/// The renderer holds the frame, the newest picture of the visible area, and draws again only what
+/// changed. The frame lies in the window's back buffer itself once that buffer was read back and
+/// seen to hold the picture last presented, twice in a row; until then, or where it was not seen,
+/// the frame lies in a texture of its own and is copied into the back buffer where it lacks it.
 class Renderer {
 public:
-    /// Throws an `Error` when the window cannot be drawn to.
-    Renderer(SDL_Window* window, bool isVsynced);
+    /// Throws an `Error` when the window cannot be drawn to. With `swapChain`, the window's own
+    /// buffers are left alone and its stand-ins drawn into and presented.
+    Renderer(SDL_Window* window, bool isVsynced, std::unique_ptr<SwapChain> swapChain = nullptr);
     ~Renderer();
 
     PixelSize outputSize() const;
 
-    /// Brings the frame that it keeps up to `list` within `area`, and puts it in the window with
-    /// bars around it. With `damage` only that part is drawn again, unless anything has spoiled the
-    /// kept frame; without it, everything is.
+    /// Brings the frame up to `list` within `area`, and puts it in the window's back buffer with
+    /// bands beside it. With `damage` only that part is drawn again, unless anything has spoiled
+    /// the frame; without it, everything is.
     void draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& area,
               std::optional<std::span<const Bounds>> damage = std::nullopt);
-    /// Puts the kept frame in the window again, as when it was drawn but not presented.
-    void showFrame();
+    /// Puts the frame in the window's back buffer where it lacks it, as after a present.
+    void fillBackBuffer();
+    /// Shows the back buffer, whatever it holds.
     void present();
-    /// The frame that was put in the window and is not presented yet.
+    /// The window's back buffer.
     Pixels readBack() const;
 
+    /// The window was resized, uncovered or lost its render targets: its back buffers are not
+    /// trusted until they are seen again, and the next `draw` draws everything.
+    void windowMayHaveChanged();
     /// Gives up every texture; each is made again when next needed. The glyph atlas must be
     /// cleared too.
     void dropTextures();
@@ -46,6 +57,8 @@ public:
     /// Of the last frame: the pixels that were cleared and drawn again.
     std::size_t pixelsDrawn() const { return pixelsDrawn_; }
     std::size_t textureBytes() const;
+    /// Whether the frame is drawn straight into the window's back buffer.
+    bool drawsIntoWindow() const { return path_ == Path::Direct; }
 
 private:
     struct Surface {
@@ -56,17 +69,32 @@ private:
         std::weak_ptr<const Texture> source;
         Surface surface;  ///< Without a texture when the file is damaged.
     };
-    /// Where triangles go: the kept frame, or the layer of an open mask.
+    /// Where triangles go: the frame, or the layer of an open mask.
     struct Target {
         SDL_Texture* layer = nullptr;
         SDL_Rect clip = {};
+    };
+    /// How the frame reaches the window. Until the back buffer was seen twice, it is copied.
+    enum class Path {
+        Checking,  ///< Copied, while the back buffer is read back before each draw.
+        Copied,    ///< From the frame texture, since the back buffer was not seen to keep it.
+        Direct,    ///< Drawn straight into the back buffer, which keeps what was presented.
     };
 
     Surface makeSurface(PixelSize size, SDL_TextureAccess access) const;
     void updateGlyphs(GlyphAtlas& glyphs);
     /// Decodes and uploads a picture on first use.
     SDL_Texture* textureOf(const Batch& batch);
+    /// The texture that stands for the window, or null for the window itself.
+    SDL_Texture* windowTarget() const;
 
+    /// Reads the back buffer back, unless anything was put there since the last present, and
+    /// counts whether it held the frame then presented.
+    void checkBackBuffer();
+    /// Makes the frame texture at the output's size where it is missing; a texture that cannot be
+    /// made is tried again only at another size or once textures were dropped. Whether there is
+    /// one now.
+    bool ensureFrameTexture(PixelSize size);
     /// Clears `clip` of `target` and draws within it everything of `list` that reaches it, in
     /// order.
     void drawWithin(const DisplayList& list, const SDL_Rect& clip, SDL_Texture* target);
@@ -76,31 +104,36 @@ private:
     bool beginMask(const Batch& batch);
     void endMask(const Batch& batch);
     void drawTriangles(SDL_Texture* texture, SDL_BlendMode mode, std::span<const Vertex> vertices);
-    /// How many presents ago the window's back buffer was shown; 0 when nobody can tell.
-    int backBufferAge() const;
+    /// The one place that decides when the bands beside the visible area are painted: when they
+    /// look different, or once `given`, boxes of the frame that were just put in the window's back
+    /// buffer, reach an edge of the visible area. A back buffer that lacks such a box may lack the
+    /// bands too, for the bands change only with the background, which reaches every edge.
+    void paintBands(std::span<const SDL_Rect> given);
+    /// As `BufferAgeQuery::backBufferAge`.
+    std::optional<int> backBufferAge() const;
 
     SdlHandle<SDL_Renderer> renderer_;
+    std::unique_ptr<SwapChain> swapChain_;
     Surface glyphs_;
     std::map<const Texture*, Upload> uploads_;
     /// One for each depth of masks within masks, as large as the output.
     std::vector<Surface> layers_;
     std::vector<Target> targets_;
-    /// The frame as it is drawn, unless the window keeps it.
-    Surface frame_;
-    /// Around the visible area, in a window of another shape.
+    /// The frame, unless it lies in the window's back buffer.
+    Surface frameTexture_;
+    /// The size at which the frame texture could not be made.
+    std::optional<PixelSize> failedFrameSize_;
     Bands bands_;
-    /// The size of the output, and where the visible area lies, when the kept frame was drawn.
-    PixelSize keptSize_;
+    /// Whether the bands look different from when they were last painted.
+    bool haveBandsChanged_ = true;
+    /// The size of the output, and where the visible area lies, when the frame was drawn. Empty
+    /// when nothing of it can be trusted.
+    PixelSize frameSize_;
     SDL_Rect frameArea_ = {};
-    /// Counts the versions of the kept frame. The newest first: what each changed from the one
-    /// before, and which version each of the last presents showed.
-    long version_ = 0;
-    std::deque<std::vector<SDL_Rect>> changes_;
-    std::deque<long> presented_;
-    /// The version put in the window since the last present.
-    std::optional<long> unpresented_;
-    /// How the window's back buffer is known: never, always kept, or by asking the driver.
-    enum class BackBuffer { Unknown, Kept, Queried } backBuffer_ = BackBuffer::Unknown;
+    FrameHistory history_;
+    Path path_ = Path::Checking;
+    /// How many checks in a row saw the back buffer hold what was presented.
+    int timesSeen_ = 0;
     std::unique_ptr<BufferAgeQuery> ageQuery_;
     int drawCalls_ = 0;
     std::size_t pixelsDrawn_ = 0;

@@ -56,7 +56,8 @@ struct Display::Parts {
         isStale = true;
     }
 
-    /// Draws the stage unless the window shows it already, and tells whether it did.
+    /// Brings the back buffer up to the stage unless the window shows it already, and tells
+    /// whether there is a frame to present.
     bool drawIfChanged() {
         const PixelSize size = renderer.outputSize();
         if (size.area() == 0) return false;
@@ -66,23 +67,23 @@ struct Display::Parts {
         }
         const Letterbox letterbox(size);
         buildList(letterbox);
-        if (!isStale && next == shown) {
-            // A frame that was drawn for a capture still has to reach the window.
-            if (!isUnpresented) return false;
-            renderer.showFrame();
-            isUnpresented = false;
-            return true;
-        }
-
-        // Only what differs from the last list is drawn again. The last is let go before drawing,
-        // so that the pictures which only it showed leave the graphics card.
         std::optional<std::vector<Bounds>> damage;
-        if (!isStale) damage = damageBetween(shown, next, letterbox.area);
+        if (!isStale) {
+            damage =
+                next == shown ? std::vector<Bounds>{} : damageBetween(shown, next, letterbox.area);
+        }
+        // What changed only outside the visible area, or nothing, changes no pixel. The new list
+        // is taken all the same, so that the pictures which only the last one showed can go.
+        const bool isSame = damage && damage->empty();
         std::swap(next, shown);
         next.clear();
+        if (isSame) {
+            // A frame that was drawn for a capture still has to reach the window.
+            if (isUnpresented) renderer.fillBackBuffer();
+            return isUnpresented;
+        }
         renderer.draw(shown, glyphs, letterbox.area, damage);
         isStale = false;
-        isUnpresented = false;
         return true;
     }
 
@@ -107,12 +108,14 @@ Display::~Display() = default;
 bool Display::drawIfChanged() {
     if (!parts_->drawIfChanged()) return false;
     parts_->renderer.present();
+    parts_->isUnpresented = false;
     ++parts_->framesDrawn;
     return true;
 }
 
 void Display::invalidate() {
     parts_->isStale = true;
+    parts_->renderer.windowMayHaveChanged();
 }
 
 void Display::resetDevice() {
@@ -122,9 +125,12 @@ void Display::resetDevice() {
 }
 
 Pixels Display::capture() {
-    if (!parts_->drawIfChanged()) parts_->renderer.showFrame();
-    // The window has not been given this frame.
-    parts_->isUnpresented = true;
+    if (parts_->drawIfChanged()) {
+        // The window has not been given this frame.
+        parts_->isUnpresented = true;
+    } else {
+        parts_->renderer.fillBackBuffer();
+    }
     return parts_->renderer.readBack();
 }
 

@@ -18,7 +18,7 @@ struct DisplayStatistics {
     int framesDrawn = 0;
     int drawCalls = 0;            ///< Of the last frame.
     std::size_t pixelsDrawn = 0;  ///< Of the last frame: those cleared and drawn again.
-    /// On the graphics card: pictures, glyphs, mask layers and the kept frame.
+    /// On the graphics card: pictures, glyphs, mask layers and the frame texture.
     std::size_t textureBytes = 0;
 };
 
@@ -30,10 +30,12 @@ public:
     explicit Display(SDL_Window* window, const DisplayDef& def = {});
     ~Display();
 
-    /// Draws and presents a frame unless it would look like the last one, and tells whether it did.
+    /// Draws and presents a frame unless no pixel of the visible area would change, and tells
+    /// whether it did.
     /// Call it after every turn; it notices a change of the window's size by itself.
     bool drawIfChanged();
-    /// Makes the next `drawIfChanged` draw, as when the window was uncovered.
+    /// The window was resized, uncovered or lost its render targets: the next `drawIfChanged`
+    /// draws everything, and what the window's back buffer keeps is checked again.
     void invalidate();
     /// The same after the graphics card has lost its textures.
     void resetDevice();

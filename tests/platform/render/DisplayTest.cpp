@@ -27,6 +27,9 @@ TEST_F(DisplayTest, AStillSceneDrawsNoFrames) {
     const auto text = root().add<Text>({.text = "Moves: 1", .x = 100, .y = 100});
     const auto picture = addPicture("a.png", kWhitePixel, {200, 100});
     const auto offScreen = root().add<Circle>({.x = -500, .radius = 20});
+    // Its bounds reach over the screen, while its strokes lie beside it.
+    const auto around =
+        root().add<Line>({.points = {{-10, 50}, {-10, -10}, {50, -10}}, .strokeWidth = 3});
     HiddenWindow window;
     Display& display = window.display();
     const auto framesDuring = [&](int turns) {
@@ -41,6 +44,8 @@ TEST_F(DisplayTest, AStillSceneDrawsNoFrames) {
     EXPECT_EQ(framesDuring(30), 1);
     offScreen->y = 50;
     EXPECT_EQ(framesDuring(5), 0);
+    around->append({60, -10});
+    EXPECT_EQ(framesDuring(5), 0) << "Nothing changed within the screen";
     text->setText("Moves: 2");
     EXPECT_EQ(framesDuring(5), 1);
     picture->setFillColor({1, 0, 0});

@@ -1,0 +1,103 @@
+#include <cmath>
+#include <cstdint>
+
+#include "platform/base/Format.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Shapes.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/Text.h"
+#include "support/platform/EngineTest.h"
+#include "support/platform/Pictures.h"
+#include "support/platform/SwapChainWindow.h"
+
+namespace kw::test {
+namespace {
+
+using SwapChainTest = EngineTest;
+
+std::size_t differingPixels(const Pixels& a, const Pixels& b) {
+    if (a.size != b.size) return SIZE_MAX;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.data.size(); ++i) {
+        differing += !(a.data[i] == b.data[i]);
+    }
+    return differing;
+}
+
+TEST_F(SwapChainTest, EveryPresentedPictureIsTheWholeFrameOnAnySwapChain) {
+    Group& root = stage().root();
+    const auto sky = root.add<Rect>({.x = 240, .y = 160, .width = 600, .height = 600});
+    sky->setFillGradient({{0.3, 0.5, 0.9}, {0.9, 0.8, 0.7}, GradientDirection::Down});
+    writePicture("stick.png", {8, 40}, [](int x, int y) {
+        return Rgba{static_cast<std::uint8_t>(30 * x), static_cast<std::uint8_t>(6 * y), 90, 255};
+    });
+    const auto stick = root.insert(Image::fromFile({"stick.png", Directory::Temporary}));
+    const auto title = root.add<Text>({.text = "Moves: 0", .x = 240, .y = 40});
+    // It touches the edge of the visible area, so that the bands beside it are painted again.
+    const auto atEdge = root.add<Rect>({.x = 0, .y = 200, .width = 30, .height = 30});
+    const auto masked = root.add<Group>();
+    masked->setPosition(120, 220);
+    writePicture("mask.png", {40, 40},
+                 [](int x, int) { return x < 20 ? kWhitePixel : kBlackPixel; });
+    masked->mask = newMask("mask.png", Directory::Temporary);
+    masked->add<Rect>({.width = 36, .height = 36, .fill = {1, 0, 0}});
+    // The game opens with a fade from black, as black as the new buffers of a driver.
+    const auto cover =
+        root.add<Rect>({.x = 240, .y = 160, .width = 600, .height = 600, .fill = Color::gray(0)});
+    const auto animate = [&](int step) {
+        cover->alpha = std::max(0.0, 1 - step / 3.0);
+        stick->setPosition(60 + 9.3 * step, 150 + 7 * std::sin(step * 0.7));
+        stick->rotation = step * 4.5;
+        title->setText(concat("Moves: ", step / 3));
+        atEdge->setFillColor({0.1 * (step % 10), 0.8, 0.4});
+        masked->maskX = (step % 9) - 4;
+    };
+
+    // Besides drawing in every step, some steps present again without a draw or spoil the window.
+    enum class Event { None, PresentAgain, Resize, ResizeBack, ThereAndBack, LoseTargets, Drop };
+    std::map<int, Event> events = {
+        {4, Event::PresentAgain},  {7, Event::PresentAgain}, {8, Event::PresentAgain},
+        {11, Event::Resize},       {13, Event::ResizeBack},  {16, Event::PresentAgain},
+        {19, Event::LoseTargets},  {23, Event::Drop},        {26, Event::PresentAgain},
+        {29, Event::ThereAndBack}, {33, Event::PresentAgain}};
+    constexpr PixelSize kSize = {520, 320};
+    constexpr PixelSize kOtherSize = {480, 360};
+    // A resize that ends at the size it began at may bring buffers of another kind.
+    const std::pair<int, int> chains[] = {{1, 1}, {2, 2}, {3, 3}, {1, 2}, {2, 1}};
+    for (const auto& [buffers, buffersAfter] : chains) {
+        for (const auto& [report, name] : {std::pair{AgeReport::True, "its true age"},
+                                           {AgeReport::Zero, "age 0"},
+                                           {AgeReport::Beyond, "an age beyond memory"},
+                                           {AgeReport::None, "no age"}}) {
+            const std::string row =
+                concat(buffers, " buffers, then ", buffersAfter, ", telling ", name);
+            SwapChainWindow window(kSize, buffers, report);
+            for (int step = 0; step < 36; ++step) {
+                animate(step);
+                switch (events[step]) {
+                    case Event::None: break;
+                    case Event::PresentAgain: window.present(); break;
+                    case Event::Resize: window.resize(kOtherSize); break;
+                    case Event::ResizeBack: window.resize(kSize); break;
+                    case Event::ThereAndBack:
+                        window.resize(kOtherSize);
+                        window.resize(kSize, buffersAfter);
+                        break;
+                    case Event::LoseTargets: window.loseTargets(); break;
+                    case Event::Drop: window.dropTextures(); break;
+                }
+                ASSERT_TRUE(window.draw()) << row << ", step " << step;
+                window.present();
+                const Pixels whole = window.drawnWhole();
+                ASSERT_EQ(window.lastPresented().size, whole.size) << row << ", step " << step;
+                EXPECT_EQ(differingPixels(window.lastPresented(), whole), 0)
+                    << row << ", step " << step;
+            }
+            // Only a window that keeps its one back buffer is drawn into straight.
+            EXPECT_EQ(window.drawsIntoWindow(), buffersAfter == 1) << row;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kw::test
