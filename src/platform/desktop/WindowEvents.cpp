@@ -160,7 +160,7 @@ void WindowEvents::deliverTouch(TouchPhase phase, Pointer pointer, Vec2 point) {
     if (phase == TouchPhase::Began) {
         // The release of the pointer's last touch went to another window.
         if (touches_.erase(pointer) > 0) stage().cancelTouches();
-        // What lies beneath the bars cannot be seen, and so must not be touched.
+        // What lies beneath the bands cannot be seen, and so must not be touched.
         if (viewport().visibleArea().contains(position)) touches_[pointer] = ++lastTouch_;
     }
     const auto touch = touches_.find(pointer);

@@ -23,7 +23,8 @@ struct DisplayStatistics {
 };
 
 /// Shows the running engine's stage in a window. The visible area is scaled to fit the window and
-/// centred between bars. The window must outlive the display; the engine need not.
+/// centred between bands that carry its background on. The window must outlive the display; the
+/// engine need not.
 class Display {
 public:
     /// Throws an `Error` when the window cannot be drawn to.

@@ -26,7 +26,7 @@ struct DisplayConfig {
     double bgWidth = 512;
     double bgHeight = 384;
     /// The most that the screens are laid out to show, on the unrotated device and never less than
-    /// the content area. A display of a more extreme shape shows this much, between bars. Absent:
+    /// the content area. A display of a more extreme shape shows this much, between bands. Absent:
     /// all that the display shows.
     std::optional<Size> mostVisible;
     int fps = 60;
