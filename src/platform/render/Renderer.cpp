@@ -16,6 +16,8 @@ constexpr Rgba kBackdrop = {0, 0, 0, 255};
 /// How many checks in a row must see the back buffer hold what was presented before the frame is
 /// drawn straight into it. Two, so that two buffers that take turns are not taken for one.
 constexpr int kTimesSeenToTrust = 2;
+/// The check reads back at most a quarter of the visible area, each of the two times.
+constexpr long long kShareCheckedAtMost = 4;
 
 SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor sourceAlpha,
                        SDL_BlendFactor targetAlpha) {
@@ -179,15 +181,39 @@ void Renderer::checkBackBuffer() {
     // What the back buffer holds can only be compared while nothing was put there since it was
     // presented, and while the texture holds what that present showed.
     if (path_ != Path::Checking || !history_.isPresented()) return;
-    SDL_Renderer* renderer = renderer_.get();
-    std::optional<std::vector<Rgba>> presented, held;
-    if (frameTexture_.texture && frameTexture_.size == frameSize_) {
-        SDL_SetRenderTarget(renderer, frameTexture_.texture.get());
-        presented = pixelsIn(renderer, frameArea_);
-        SDL_SetRenderTarget(renderer, windowTarget());
-        held = pixelsIn(renderer, frameArea_);
+    if (!frameTexture_.texture || frameTexture_.size != frameSize_) {
+        path_ = Path::Copied;
+        return;
     }
-    if (!presented || !held || *presented != *held) {
+    // The frame presented differs from the one before only within what it changed, so only there
+    // can a back buffer that holds the older one be told from one that holds the frame; where it
+    // holds something else entirely, that shows there too. Reading back is slow, so the check
+    // waits for a frame that changed little.
+    std::vector<SDL_Rect> boxes;
+    long long area = 0;
+    for (const Bounds& changed : history_.newestChanges()) {
+        const SDL_Rect box = pixelsCovering(changed);
+        SDL_Rect within;
+        if (SDL_IntersectRect(&box, &frameArea_, &within)) {
+            boxes.push_back(within);
+            area += static_cast<long long>(within.w) * within.h;
+        }
+    }
+    if (boxes.empty() ||
+        area * kShareCheckedAtMost > static_cast<long long>(frameArea_.w) * frameArea_.h) {
+        return;
+    }
+    SDL_Renderer* renderer = renderer_.get();
+    bool isSeen = true;
+    for (const SDL_Rect& box : boxes) {
+        SDL_SetRenderTarget(renderer, frameTexture_.texture.get());
+        const auto presented = pixelsIn(renderer, box);
+        SDL_SetRenderTarget(renderer, windowTarget());
+        const auto held = pixelsIn(renderer, box);
+        isSeen = presented && held && *presented == *held;
+        if (!isSeen) break;
+    }
+    if (!isSeen) {
         path_ = Path::Copied;
     } else if (++timesSeen_ == kTimesSeenToTrust) {
         path_ = Path::Direct;
