@@ -120,9 +120,13 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
     frameArea_ = visible;
     checkBackBuffer();
     SDL_Texture* target = windowTarget();
-    if (path_ != Path::Direct) {
+    if (path_ != Path::Direct && !frameTexture_.texture && !damage) {
+        // Drawn whole, the frame fills the back buffer by itself, so the texture to copy from is
+        // made only once a frame is drawn in parts. That spares the first frame the copy.
+    } else if (path_ != Path::Direct) {
+        // A new texture is drawn whole. Without one, the frame is drawn whole into the back buffer
+        // every time.
         if (!frameTexture_.texture || frameTexture_.size != size) damage.reset();
-        // Without a frame texture, the frame is drawn whole into the back buffer every time.
         if (ensureFrameTexture(size))
             target = frameTexture_.texture.get();
         else
@@ -181,10 +185,7 @@ void Renderer::checkBackBuffer() {
     // What the back buffer holds can only be compared while nothing was put there since it was
     // presented, and while the texture holds what that present showed.
     if (path_ != Path::Checking || !history_.isPresented()) return;
-    if (!frameTexture_.texture || frameTexture_.size != frameSize_) {
-        path_ = Path::Copied;
-        return;
-    }
+    if (!frameTexture_.texture || frameTexture_.size != frameSize_) return;
     // The frame presented differs from the one before only within what it changed, so only there
     // can a back buffer that holds the older one be told from one that holds the frame; where it
     // holds something else entirely, that shows there too. Reading back is slow, so the check

@@ -95,9 +95,13 @@ TEST_F(DisplayTest, BatchingSavesCallsAndKeepsTheOrder) {
 }
 
 TEST_F(DisplayTest, TexturesComeBackAfterAResetAndGoWithTheirPictures) {
-    root().add<Text>({.text = "Tovalo", .x = 200, .y = 200});
+    const auto text = root().add<Text>({.text = "Tovalo", .x = 200, .y = 200});
     auto picture = addPicture("a.png", {0, 255, 0, 255}, {100, 100});
     HiddenWindow window;
+    window.screenshot();
+    // A frame drawn in parts, as the last one below is, brings the texture that it is drawn into.
+    text->setPosition(210, 200);
+    host.advance(0);
     const auto before = window.screenshot();
     const std::size_t bytes = window.display().statistics().textureBytes;
 
