@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -38,10 +37,6 @@ public:
     /// or else from `age`, how many presents ago it was shown. Nothing when it lacks all, because
     /// the age is unknown, 0 or beyond what is remembered.
     std::optional<std::vector<Bounds>> lackedBy(std::optional<int> age) const;
-    /// What the newest version changed from the one before: none before the first.
-    std::span<const Bounds> newestChanges() const {
-        return changes_.empty() ? std::span<const Bounds>() : changes_.front();
-    }
     /// Whether the back buffer was given the newest version since the last present.
     bool isFilled() const { return filled_ == newest_; }
     /// Whether the last present showed the newest version, and nothing was put into the back

@@ -143,6 +143,11 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
     } else {
         changed.push_back(visible);
     }
+    lastDrawn_.clear();
+    if (path_ == Path::Checking && damage && frameTexture_.texture &&
+        target == frameTexture_.texture.get()) {
+        rememberBeforeDrawing(changed);
+    }
     std::vector<Bounds> versionChanged;
     for (const SDL_Rect& clip : changed) {
         drawWithin(list, clip, target);
@@ -181,42 +186,52 @@ void Renderer::fillBackBuffer() {
     paintBands(given);
 }
 
+void Renderer::rememberBeforeDrawing(std::span<const SDL_Rect> changed) {
+    long long area = 0;
+    for (const SDL_Rect& box : changed) {
+        SDL_Rect within;
+        if (!SDL_IntersectRect(&box, &frameArea_, &within)) continue;
+        lastDrawn_.push_back({.box = within});
+        area += static_cast<long long>(within.w) * within.h;
+    }
+    // Reading back is slow, so only a frame that changes little is checked.
+    if (area * kShareCheckedAtMost > static_cast<long long>(frameArea_.w) * frameArea_.h) {
+        lastDrawn_.clear();
+        return;
+    }
+    SDL_SetRenderTarget(renderer_.get(), frameTexture_.texture.get());
+    for (Drawn& drawn : lastDrawn_) {
+        auto pixels = pixelsIn(renderer_.get(), drawn.box);
+        if (!pixels) return lastDrawn_.clear();
+        drawn.before = std::move(*pixels);
+    }
+}
+
 void Renderer::checkBackBuffer() {
     // What the back buffer holds can only be compared while nothing was put there since it was
     // presented, and while the texture holds what that present showed.
-    if (path_ != Path::Checking || !history_.isPresented()) return;
-    if (!frameTexture_.texture || frameTexture_.size != frameSize_) return;
-    // The frame presented differs from the one before only within what it changed, so only there
-    // can a back buffer that holds the older one be told from one that holds the frame; where it
-    // holds something else entirely, that shows there too. Reading back is slow, so the check
-    // waits for a frame that changed little.
-    std::vector<SDL_Rect> boxes;
-    long long area = 0;
-    for (const Bounds& changed : history_.newestChanges()) {
-        const SDL_Rect box = pixelsCovering(changed);
-        SDL_Rect within;
-        if (SDL_IntersectRect(&box, &frameArea_, &within)) {
-            boxes.push_back(within);
-            area += static_cast<long long>(within.w) * within.h;
-        }
-    }
-    if (boxes.empty() ||
-        area * kShareCheckedAtMost > static_cast<long long>(frameArea_.w) * frameArea_.h) {
+    if (path_ != Path::Checking || !history_.isPresented() || lastDrawn_.empty() ||
+        !frameTexture_.texture) {
         return;
     }
+    // The frame presented differs from the one before only where it was drawn, so only there can
+    // a back buffer that holds the older one be told from one that holds the frame; where it holds
+    // something else entirely, that shows there too. And only if the frame looks different there:
+    // a frame that looks as the one before cannot tell the two apart.
     SDL_Renderer* renderer = renderer_.get();
-    bool isSeen = true;
-    for (const SDL_Rect& box : boxes) {
+    bool looksDifferent = false;
+    for (const Drawn& drawn : lastDrawn_) {
         SDL_SetRenderTarget(renderer, frameTexture_.texture.get());
-        const auto presented = pixelsIn(renderer, box);
+        const auto presented = pixelsIn(renderer, drawn.box);
         SDL_SetRenderTarget(renderer, windowTarget());
-        const auto held = pixelsIn(renderer, box);
-        isSeen = presented && held && *presented == *held;
-        if (!isSeen) break;
+        const auto held = pixelsIn(renderer, drawn.box);
+        if (!presented || !held || *presented != *held) {
+            path_ = Path::Copied;
+            return;
+        }
+        looksDifferent = looksDifferent || *presented != drawn.before;
     }
-    if (!isSeen) {
-        path_ = Path::Copied;
-    } else if (++timesSeen_ == kTimesSeenToTrust) {
+    if (looksDifferent && ++timesSeen_ == kTimesSeenToTrust) {
         path_ = Path::Direct;
         frameTexture_ = {};
     }
@@ -245,6 +260,7 @@ bool Renderer::ensureFrameTexture(PixelSize size) {
 
 void Renderer::windowMayHaveChanged() {
     history_.forget();
+    lastDrawn_.clear();
     frameSize_ = {};
     haveBandsChanged_ = true;
     path_ = Path::Checking;

@@ -88,6 +88,9 @@ private:
     /// The texture that stands for the window, or null for the window itself.
     SDL_Texture* windowTarget() const;
 
+    /// While the back buffer is checked, keeps what the frame texture shows within `changed`,
+    /// where the frame is about to be drawn in parts.
+    void rememberBeforeDrawing(std::span<const SDL_Rect> changed);
     /// Reads the back buffer back, unless anything was put there since the last present, and
     /// counts whether it held the frame then presented.
     void checkBackBuffer();
@@ -132,6 +135,13 @@ private:
     SDL_Rect frameArea_ = {};
     FrameHistory history_;
     Path path_ = Path::Checking;
+    /// Where the last frame was drawn in parts, within the visible area, and what the frame showed
+    /// there before. Empty unless the back buffer is checked and the frame changed little.
+    struct Drawn {
+        SDL_Rect box = {};
+        std::vector<Rgba> before;
+    };
+    std::vector<Drawn> lastDrawn_;
     /// How many checks in a row saw the back buffer hold what was presented.
     int timesSeen_ = 0;
     std::unique_ptr<BufferAgeQuery> ageQuery_;

@@ -41,10 +41,17 @@ TEST_F(SwapChainTest, EveryPresentedPictureIsTheWholeFrameOnAnySwapChain) {
                  [](int x, int) { return x < 20 ? kWhitePixel : kBlackPixel; });
     masked->mask = newMask("mask.png", Directory::Temporary);
     masked->add<Rect>({.width = 36, .height = 36, .fill = {1, 0, 0}});
+    // A change beneath a lid draws the same pixels, so a frame of it alone looks like the one
+    // before, in whichever buffer.
+    const auto hidden = root.add<Rect>({.x = 400, .y = 250, .width = 10, .height = 10});
+    root.add<Rect>({.x = 400, .y = 250, .width = 40, .height = 40, .fill = {0.2, 0.3, 0.4}});
     // The game opens with a fade from black, as black as the new buffers of a driver.
     const auto cover =
         root.add<Rect>({.x = 240, .y = 160, .width = 600, .height = 600, .fill = Color::gray(0)});
     const auto animate = [&](int step) {
+        hidden->setPosition(400 + step % 5, 250);
+        // Right after the window changed, only the hidden rectangle moves for a while.
+        if (step >= 30 && step <= 32) return;
         cover->alpha = std::max(0.0, 1 - step / 3.0);
         stick->setPosition(60 + 9.3 * step, 150 + 7 * std::sin(step * 0.7));
         stick->rotation = step * 4.5;
