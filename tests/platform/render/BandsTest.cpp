@@ -41,6 +41,15 @@ protected:
                           .height = box.height(),
                           .fill = fill});
     }
+    /// Over exactly the visible area.
+    static void addGradientBackground(Color from, Color to, GradientDirection direction) {
+        root()
+            .add<Rect>({.x = kArea.center().x,
+                        .y = kArea.center().y,
+                        .width = kArea.width(),
+                        .height = kArea.height()})
+            ->setFillGradient({from, to, direction});
+    }
     static Ref<Rect> addBackground(Color fill, int position = 1000) {
         const auto background = make<Rect>({.width = 2000, .height = 2000, .fill = fill});
         root().insertAt(position, background);
@@ -137,24 +146,10 @@ TEST_F(BandsTest, CarryTheBackgroundOnCalmly) {
          },
          std::array{kSky, kSky, kSky, kSky}},
         {"A gradient across the screen", kTall,
-         [&] {
-             root()
-                 .add<Rect>({.x = kArea.center().x,
-                             .y = kArea.center().y,
-                             .width = kArea.width(),
-                             .height = kArea.height()})
-                 ->setFillGradient({dawn, dusk, GradientDirection::Right});
-         },
+         [&] { addGradientBackground(dawn, dusk, GradientDirection::Right); },
          std::array{dawn, middle, dusk, middle}},
         {"A sky that pales downwards, whose very edges the bands continue", kTall,
-         [&] {
-             root()
-                 .add<Rect>({.x = kArea.center().x,
-                             .y = kArea.center().y,
-                             .width = kArea.width(),
-                             .height = kArea.height()})
-                 ->setFillGradient({zenith, horizon, GradientDirection::Down});
-         },
+         [&] { addGradientBackground(zenith, horizon, GradientDirection::Down); },
          std::array{zenith, zenith, zenith, horizon}},
         {"A picture with stripes along the top and a lake below", kTall,
          [] {
