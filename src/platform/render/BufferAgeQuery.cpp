@@ -236,4 +236,8 @@ std::optional<int> BufferAgeQuery::backBufferAge() const {
     return driver_->binding == Driver::Binding::Glx ? driver_->glxAge() : driver_->eglAge();
 }
 
+bool BufferAgeQuery::mayReadWindowBack() const {
+    return true;
+}
+
 }  // namespace kw

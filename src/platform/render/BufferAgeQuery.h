@@ -55,6 +55,9 @@ public:
     /// 0 when the buffer's content is undefined, as after a resize; nothing when the driver cannot
     /// tell, also for this one frame. The surface asked about is the one drawn into now.
     std::optional<int> backBufferAge() const;
+    /// Whether the window's back buffer may be read back, as a check of what it keeps: false where
+    /// a read could wait on the driver for ever.
+    bool mayReadWindowBack() const;
 
 private:
     struct Driver;
