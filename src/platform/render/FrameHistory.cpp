@@ -25,6 +25,14 @@ void FrameHistory::forget() {
     filled_.reset();
 }
 
+bool FrameHistory::presentedInTurn(std::size_t count) const {
+    if (filled_ || presents_.size() < count) return false;
+    for (std::size_t ago = 0; ago < count; ++ago) {
+        if (presents_[ago] != newest_ - static_cast<long>(ago)) return false;
+    }
+    return true;
+}
+
 std::optional<std::vector<Bounds>> FrameHistory::lackedBy(std::optional<int> age) const {
     std::optional<long> held = filled_;
     if (!held && age && *age >= 1 && static_cast<std::size_t>(*age) <= presents_.size()) {

@@ -44,6 +44,9 @@ public:
     bool isPresented() const {
         return !filled_ && !presents_.empty() && presents_.front() == newest_;
     }
+    /// Whether the last `count` presents showed the newest version and the `count - 1` before it,
+    /// each once and in turn, and nothing was put into the back buffer since. At most `kDepth`.
+    bool presentedInTurn(std::size_t count) const;
 
 private:
     long newest_ = 0;

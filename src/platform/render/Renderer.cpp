@@ -13,11 +13,6 @@ namespace kw {
 namespace {
 
 constexpr Rgba kBackdrop = {0, 0, 0, 255};
-/// How many checks in a row must see the back buffer hold what was presented before the frame is
-/// drawn straight into it. Two, so that two buffers that take turns are not taken for one.
-constexpr int kTimesSeenToTrust = 2;
-/// The check reads back at most a quarter of the visible area, each of the two times.
-constexpr long long kShareCheckedAtMost = 4;
 
 SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor target, SDL_BlendFactor sourceAlpha,
                        SDL_BlendFactor targetAlpha) {
@@ -50,7 +45,7 @@ SDL_Rect pixelsCovering(const Bounds& box) {
             static_cast<int>(std::ceil(box.yMax)) - top};
 }
 
-Bounds boundsOf(const SDL_Rect& box) {
+Bounds asBounds(const SDL_Rect& box) {
     return {1.0 * box.x, 1.0 * box.y, 1.0 * box.x + box.w, 1.0 * box.y + box.h};
 }
 
@@ -87,9 +82,16 @@ Renderer::Renderer(SDL_Window* window, bool isVsynced, std::unique_ptr<SwapChain
     }
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
 
-    // Whether the back buffer keeps what was presented is never assumed: it is seen, in
-    // `checkBackBuffer`, and until then the frame is copied into it.
-    if (!swapChain_) ageQuery_ = std::make_unique<BufferAgeQuery>(renderer_.get());
+    // Whether the back buffer keeps what was presented is never assumed: the driver tells it, or
+    // it is seen, in `checkBackBuffer`, and until then the frame is copied into it.
+    if (swapChain_) {
+        trust_ = BackBufferTrust(
+            {.tellsAges = swapChain_->tellsAges(), .mayReadBack = swapChain_->mayBeReadBack()});
+    } else {
+        ageQuery_ = std::make_unique<BufferAgeQuery>(renderer_.get());
+        trust_ = BackBufferTrust(
+            {.tellsAges = ageQuery_->canTell(), .mayReadBack = ageQuery_->mayReadWindowBack()});
+    }
 }
 
 Renderer::~Renderer() = default;
@@ -119,20 +121,19 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
     frameSize_ = size;
     frameArea_ = visible;
     checkBackBuffer();
-    SDL_Texture* target = windowTarget();
-    if (path_ != Path::Direct && !frameTexture_.texture && !damage) {
-        // Drawn whole, the frame fills the back buffer by itself, so the texture to copy from is
-        // made only once a frame is drawn in parts. That spares the first frame the copy.
-    } else if (path_ != Path::Direct) {
-        // A new texture is drawn whole. Without one, the frame is drawn whole into the back buffer
-        // every time.
-        if (!frameTexture_.texture || frameTexture_.size != size) damage.reset();
-        if (ensureFrameTexture(size))
-            target = frameTexture_.texture.get();
-        else
-            damage.reset();
+
+    // The target for the path: the back buffer itself where it is one present old, and the frame
+    // goes there when it is handed off; else the frame texture.
+    const std::optional<int> age = trust_.ageOf(backBufferAge());
+    isDrawnIntoWindow_ = age == 1;
+    SDL_Texture* frame = nullptr;
+    if (isDrawnIntoWindow_) {
+        frameTexture_ = {};
+    } else {
+        frame = frameTextureFor(size, damage);
     }
 
+    // The boxes drawn.
     drawCalls_ = 0;
     pixelsDrawn_ = 0;
     std::vector<SDL_Rect> changed;
@@ -143,98 +144,102 @@ void Renderer::draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& a
     } else {
         changed.push_back(visible);
     }
-    lastDrawn_.clear();
-    if (path_ == Path::Checking && damage && frameTexture_.texture &&
-        target == frameTexture_.texture.get()) {
-        rememberBeforeDrawing(changed);
-    }
+    rememberBeforeDrawing(changed, frame && damage);
     std::vector<Bounds> versionChanged;
     for (const SDL_Rect& clip : changed) {
-        drawWithin(list, clip, target);
-        versionChanged.push_back(boundsOf(clip));
+        if (frame) drawWithin(list, clip, frame);
+        versionChanged.push_back(asBounds(clip));
     }
     history_.add(std::move(versionChanged));
     haveBandsChanged_ = bands_.update(list, area, size) || haveBandsChanged_;
-    if (target != windowTarget()) return fillBackBuffer();
-    history_.filled();
-    paintBands(changed);
+
+    handOff(list, age);
 }
 
-void Renderer::fillBackBuffer() {
+void Renderer::fillBackBuffer(const DisplayList& list) {
     if (history_.isFilled() || frameSize_.area() == 0) return;
-    SDL_Texture* frame = frameTexture_.texture.get();
-    // A back buffer that keeps the frame lacks nothing, and without a texture there is nothing to
-    // copy from until the next draw.
-    if (path_ == Path::Direct || !frame) return history_.filled();
+    handOff(list, trust_.ageOf(backBufferAge()));
+}
 
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderTarget(renderer, windowTarget());
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+void Renderer::handOff(const DisplayList& list, std::optional<int> age) {
+    if (history_.isFilled()) return;
     std::vector<SDL_Rect> given;
-    if (const auto lacked = history_.lackedBy(backBufferAge())) {
+    if (const auto lacked = history_.lackedBy(age)) {
         for (const Bounds& box : *lacked) {
             given.push_back(pixelsCovering(box));
         }
     } else {
         given.push_back(frameArea_);
     }
-    for (const SDL_Rect& box : given) {
-        SDL_RenderCopy(renderer, frame, &box, &box);
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_Texture* window = windowTarget();
+    if (SDL_Texture* frame = frameTexture_.texture.get()) {
+        SDL_SetRenderTarget(renderer, window);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& box : given) {
+            SDL_RenderCopy(renderer, frame, &box, &box);
+        }
+    } else {
+        for (const SDL_Rect& box : given) {
+            drawWithin(list, box, window);
+        }
     }
     history_.filled();
     paintBands(given);
 }
 
-void Renderer::rememberBeforeDrawing(std::span<const SDL_Rect> changed) {
-    long long area = 0;
+SDL_Texture* Renderer::frameTextureFor(PixelSize size,
+                                       std::optional<std::span<const Bounds>>& damage) {
+    // Drawn whole, the frame fills the back buffer by itself, so the texture to copy from is made
+    // only once a frame is drawn in parts. That spares the first frame the copy.
+    if (!frameTexture_.texture && !damage) return nullptr;
+    // A new texture is drawn whole. Without one, the frame is drawn whole into the back buffer
+    // every time.
+    const bool isNew = !frameTexture_.texture || frameTexture_.size != size;
+    if (!ensureFrameTexture(size) || isNew) damage.reset();
+    return frameTexture_.texture.get();
+}
+
+void Renderer::rememberBeforeDrawing(std::span<const SDL_Rect> changed, bool isDrawnInParts) {
+    std::vector<Bounds> boxes;
     for (const SDL_Rect& box : changed) {
         SDL_Rect within;
-        if (!SDL_IntersectRect(&box, &frameArea_, &within)) continue;
-        lastDrawn_.push_back({.box = within});
-        area += static_cast<long long>(within.w) * within.h;
+        if (SDL_IntersectRect(&box, &frameArea_, &within)) boxes.push_back(asBounds(within));
     }
-    // Reading back is slow, so only a frame that changes little is checked.
-    if (area * kShareCheckedAtMost > static_cast<long long>(frameArea_.w) * frameArea_.h) {
-        lastDrawn_.clear();
-        return;
+    if (!isDrawnInParts || !trust_.wantsToRemember(boxes, asBounds(frameArea_))) {
+        return trust_.drew(std::nullopt);
     }
     SDL_SetRenderTarget(renderer_.get(), frameTexture_.texture.get());
-    for (Drawn& drawn : lastDrawn_) {
-        auto pixels = pixelsIn(renderer_.get(), drawn.box);
-        if (!pixels) return lastDrawn_.clear();
-        drawn.before = std::move(*pixels);
+    std::vector<BackBufferTrust::Before> before;
+    for (const Bounds& box : boxes) {
+        auto pixels = pixelsIn(renderer_.get(), pixelsCovering(box));
+        if (!pixels) return trust_.drew(std::nullopt);
+        before.push_back({.box = box, .pixels = std::move(*pixels)});
     }
+    trust_.drew(std::move(before));
 }
 
 void Renderer::checkBackBuffer() {
-    // What the back buffer holds can only be compared while nothing was put there since it was
-    // presented, and while the texture holds what that present showed.
-    if (path_ != Path::Checking || !history_.isPresented() || lastDrawn_.empty() ||
-        !frameTexture_.texture) {
-        return;
-    }
-    // The frame presented differs from the one before only where it was drawn, so only there can
-    // a back buffer that holds the older one be told from one that holds the frame; where it holds
-    // something else entirely, that shows there too. And only if the frame looks different there:
-    // a frame that looks as the one before cannot tell the two apart.
+    // The frame texture holds what the last present showed, for the check is asked for only while
+    // nothing was put into the back buffer since.
+    const std::vector<Bounds> boxes = trust_.toCompare(history_);
+    if (boxes.empty() || !frameTexture_.texture) return;
     SDL_Renderer* renderer = renderer_.get();
-    bool looksDifferent = false;
-    for (const Drawn& drawn : lastDrawn_) {
+    std::optional<std::vector<std::vector<Rgba>>> presented(std::in_place);
+    std::optional<std::vector<std::vector<Rgba>>> held(std::in_place);
+    for (const Bounds& box : boxes) {
         SDL_SetRenderTarget(renderer, frameTexture_.texture.get());
-        const auto presented = pixelsIn(renderer, drawn.box);
+        auto shown = pixelsIn(renderer, pixelsCovering(box));
         SDL_SetRenderTarget(renderer, windowTarget());
-        const auto held = pixelsIn(renderer, drawn.box);
-        if (!presented || !held || *presented != *held) {
-            path_ = Path::Copied;
-            return;
-        }
-        looksDifferent = looksDifferent || *presented != drawn.before;
+        auto kept = pixelsIn(renderer, pixelsCovering(box));
+        if (!shown) presented.reset();
+        if (!kept) held.reset();
+        if (!presented || !held) break;
+        presented->push_back(std::move(*shown));
+        held->push_back(std::move(*kept));
     }
-    if (looksDifferent && ++timesSeen_ == kTimesSeenToTrust) {
-        path_ = Path::Direct;
-        frameTexture_ = {};
-    }
+    trust_.judge(std::move(presented), std::move(held));
 }
 
 bool Renderer::ensureFrameTexture(PixelSize size) {
@@ -260,11 +265,9 @@ bool Renderer::ensureFrameTexture(PixelSize size) {
 
 void Renderer::windowMayHaveChanged() {
     history_.forget();
-    lastDrawn_.clear();
+    trust_.forget();
     frameSize_ = {};
     haveBandsChanged_ = true;
-    path_ = Path::Checking;
-    timesSeen_ = 0;
 }
 
 void Renderer::paintBands(std::span<const SDL_Rect> given) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/BackBufferTrust.h"
 #include "platform/render/Bands.h"
 #include "platform/render/DisplayList.h"
 #include "platform/render/FrameHistory.h"
@@ -22,9 +23,11 @@ class GlyphAtlas;
 /// Plays display lists on the graphics card, and owns all that is stored there.
 ///
 /// The renderer holds the frame, the newest picture of the visible area, and draws again only what
-/// changed. The frame lies in the window's back buffer itself once that buffer was read back and
-/// seen to hold the picture last presented, twice in a row; until then, or where it was not seen,
-/// the frame lies in a texture of its own and is copied into the back buffer where it lacks it.
+/// changed. Where the window's back buffer is taken to be one present old (`BackBufferTrust`), the
+/// frame lies in it, and what changed is drawn straight into it. Elsewhere the frame lies in a
+/// texture of its own, and is copied into the back buffer where that lacks it; only a frame that
+/// is drawn whole while there is no such texture goes straight in, since it fills the buffer by
+/// itself.
 class Renderer {
 public:
     /// Throws an `Error` when the window cannot be drawn to. With `swapChain`, the window's own
@@ -39,8 +42,9 @@ public:
     /// the frame; without it, everything is.
     void draw(const DisplayList& list, GlyphAtlas& glyphs, const Bounds& area,
               std::optional<std::span<const Bounds>> damage = std::nullopt);
-    /// Puts the frame in the window's back buffer where it lacks it, as after a present.
-    void fillBackBuffer();
+    /// Puts the frame in the window's back buffer where it lacks it, as after a present. `list` is
+    /// the one last drawn, from which the frame is drawn again where no texture holds it.
+    void fillBackBuffer(const DisplayList& list);
     /// Shows the back buffer, whatever it holds.
     void present();
     /// The window's back buffer.
@@ -57,8 +61,8 @@ public:
     /// Of the last frame: the pixels that were cleared and drawn again.
     std::size_t pixelsDrawn() const { return pixelsDrawn_; }
     std::size_t textureBytes() const;
-    /// Whether the frame is drawn straight into the window's back buffer.
-    bool drawsIntoWindow() const { return path_ == Path::Direct; }
+    /// Whether the last frame was drawn straight into the window's back buffer.
+    bool drawsIntoWindow() const { return isDrawnIntoWindow_; }
 
 private:
     struct Surface {
@@ -74,13 +78,6 @@ private:
         SDL_Texture* layer = nullptr;
         SDL_Rect clip = {};
     };
-    /// How the frame reaches the window. Until the back buffer was seen twice, it is copied.
-    enum class Path {
-        Checking,  ///< Copied, while the back buffer is read back before each draw.
-        Copied,    ///< From the frame texture, since the back buffer was not seen to keep it.
-        Direct,    ///< Drawn straight into the back buffer, which keeps what was presented.
-    };
-
     Surface makeSurface(PixelSize size, SDL_TextureAccess access) const;
     void updateGlyphs(GlyphAtlas& glyphs);
     /// Decodes and uploads a picture on first use.
@@ -88,16 +85,23 @@ private:
     /// The texture that stands for the window, or null for the window itself.
     SDL_Texture* windowTarget() const;
 
-    /// While the back buffer is checked, keeps what the frame texture shows within `changed`,
-    /// where the frame is about to be drawn in parts.
-    void rememberBeforeDrawing(std::span<const SDL_Rect> changed);
-    /// Reads the back buffer back, unless anything was put there since the last present, and
-    /// counts whether it held the frame then presented.
+    /// Where the frame is to be drawn when the back buffer is not one present old: the frame
+    /// texture at the output's size, or null where there is none, and the frame goes straight into
+    /// the back buffer when it is handed off. `damage` is dropped where the texture is new.
+    SDL_Texture* frameTextureFor(PixelSize size, std::optional<std::span<const Bounds>>& damage);
+    /// Tells `trust_` of a new version that changes `changed`, with what the frame texture showed
+    /// there before where it wants that for a check.
+    void rememberBeforeDrawing(std::span<const SDL_Rect> changed, bool isDrawnInParts);
+    /// Reads the back buffer back where `trust_` asks for a check, and lets it judge.
     void checkBackBuffer();
     /// Makes the frame texture at the output's size where it is missing; a texture that cannot be
     /// made is tried again only at another size or once textures were dropped. Whether there is
     /// one now.
     bool ensureFrameTexture(PixelSize size);
+    /// The one hand-off of the frame to the window: puts into the back buffer, taken to be `age`
+    /// presents old, what it lacks of the frame, copied from the frame texture or else drawn from
+    /// `list`, and the bands where they need it.
+    void handOff(const DisplayList& list, std::optional<int> age);
     /// Clears `clip` of `target` and draws within it everything of `list` that reaches it, in
     /// order.
     void drawWithin(const DisplayList& list, const SDL_Rect& clip, SDL_Texture* target);
@@ -134,17 +138,9 @@ private:
     PixelSize frameSize_;
     SDL_Rect frameArea_ = {};
     FrameHistory history_;
-    Path path_ = Path::Checking;
-    /// Where the last frame was drawn in parts, within the visible area, and what the frame showed
-    /// there before. Empty unless the back buffer is checked and the frame changed little.
-    struct Drawn {
-        SDL_Rect box = {};
-        std::vector<Rgba> before;
-    };
-    std::vector<Drawn> lastDrawn_;
-    /// How many checks in a row saw the back buffer hold what was presented.
-    int timesSeen_ = 0;
     std::unique_ptr<BufferAgeQuery> ageQuery_;
+    BackBufferTrust trust_{{}};
+    bool isDrawnIntoWindow_ = false;
     int drawCalls_ = 0;
     std::size_t pixelsDrawn_ = 0;
 };

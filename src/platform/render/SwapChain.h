@@ -23,6 +23,10 @@ public:
     /// How many presents ago the back buffer was last shown, as a driver would tell it: 0 when its
     /// content is undefined, nothing when it cannot tell.
     virtual std::optional<int> backBufferAge() const = 0;
+    /// Whether it tells ages at all, if not in every frame.
+    virtual bool tellsAges() const = 0;
+    /// Whether reading the back buffer back is sure to return.
+    virtual bool mayBeReadBack() const = 0;
 };
 
 }  // namespace kw

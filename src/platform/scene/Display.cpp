@@ -79,7 +79,7 @@ struct Display::Parts {
         next.clear();
         if (isSame) {
             // A frame that was drawn for a capture still has to reach the window.
-            if (isUnpresented) renderer.fillBackBuffer();
+            if (isUnpresented) renderer.fillBackBuffer(shown);
             return isUnpresented;
         }
         renderer.draw(shown, glyphs, letterbox.area, damage);
@@ -129,7 +129,7 @@ Pixels Display::capture() {
         // The window has not been given this frame.
         parts_->isUnpresented = true;
     } else {
-        parts_->renderer.fillBackBuffer();
+        parts_->renderer.fillBackBuffer(parts_->shown);
     }
     return parts_->renderer.readBack();
 }

@@ -79,7 +79,7 @@ TEST_F(SwapChainTest, EveryPresentedPictureIsTheWholeFrameOnAnySwapChain) {
             const std::string row =
                 concat(buffers, " buffers, then ", buffersAfter, ", telling ", name);
             SwapChainWindow window(kSize, buffers, report);
-            for (int step = 0; step < 36; ++step) {
+            for (int step = 0; step < 40; ++step) {
                 animate(step);
                 switch (events[step]) {
                     case Event::None: break;
@@ -100,8 +100,10 @@ TEST_F(SwapChainTest, EveryPresentedPictureIsTheWholeFrameOnAnySwapChain) {
                 EXPECT_EQ(differingPixels(window.lastPresented(), whole), 0)
                     << row << ", step " << step;
             }
-            // Only a window that keeps its one back buffer is drawn into straight.
-            EXPECT_EQ(window.drawsIntoWindow(), buffersAfter == 1) << row;
+            // Only a window that keeps its one back buffer is drawn into straight, and only where
+            // its driver says so or says nothing.
+            const bool isKept = report == AgeReport::True || report == AgeReport::None;
+            EXPECT_EQ(window.drawsIntoWindow(), buffersAfter == 1 && isKept) << row;
         }
     }
 }

@@ -74,6 +74,8 @@ public:
         }
         return std::nullopt;
     }
+    bool tellsAges() const override { return report_ != AgeReport::None; }
+    bool mayBeReadBack() const override { return true; }
 
     /// Fills every buffer with `color`. A driver would still tell their ages as before.
     void spoil(SDL_Renderer* renderer, SDL_Color color) {
