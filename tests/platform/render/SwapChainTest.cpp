@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "platform/base/Format.h"
 #include "platform/scene/Image.h"
@@ -104,6 +105,97 @@ TEST_F(SwapChainTest, EveryPresentedPictureIsTheWholeFrameOnAnySwapChain) {
             // its driver says so or says nothing.
             const bool isKept = report == AgeReport::True || report == AgeReport::None;
             EXPECT_EQ(window.drawsIntoWindow(), buffersAfter == 1 && isKept) << row;
+        }
+    }
+}
+
+/// A colour for each of `count` steps, each unlike all others.
+Color colorOfStep(int step) {
+    return {0.05 + 0.03 * (step % 30), 0.9 - 0.025 * (step % 30), 0.3 + 0.2 * (step % 3)};
+}
+
+// Screens whose changes repeat, which a check of the back buffer could take for a window that
+// keeps what was presented, when it is not one.
+TEST_F(SwapChainTest, RepeatingScreensDoNotFoolTheCheckOfTheBackBuffer) {
+    Group& root = stage().root();
+    const auto room = root.add<Rect>({.x = 240, .y = 160, .width = 600, .height = 600});
+    const auto light = root.add<Rect>({.x = 300, .y = 300, .width = 40, .height = 40});
+    const auto mover = root.add<Rect>({.x = 400, .y = 150, .width = 60, .height = 30});
+    const auto caret = root.add<Rect>({.x = 200, .y = 200, .width = 3, .height = 30});
+    const auto still = [&](int) {};
+
+    using Animation = std::function<void(int step)>;
+    const Animation blinkThenMove = [&](int step) {
+        light->setFillColor(colorOfStep(step % 2));
+        if (step == 14) mover->setPosition(420, 170);
+    };
+    const Animation cycleThenMove = [&](int step) {
+        light->setFillColor(colorOfStep(step % 3));
+        if (step == 20) mover->setPosition(420, 170);
+    };
+    const Animation caretAlone = [&](int step) { caret->isVisible = step % 2 == 0; };
+    // The room changes whole, too much for a check, until the light comes back to what it was
+    // three steps before, once, which only a chain of four hands back. A second check sees it.
+    const Animation returnsOnce = [&](int step) {
+        if (step <= 8) room->setFillColor(colorOfStep(step + 10));
+        light->setFillColor(colorOfStep(step == 10 ? 7 : step));
+    };
+
+    const struct {
+        const char* screen;
+        const Animation& animate;
+        int buffers;
+        AgeReport report;
+        bool isDrawnIntoWindow;
+    } rows[] = {
+        {"a blink of period two, then a move", blinkThenMove, 3, AgeReport::None, false},
+        {"a blink of period two, then a move", blinkThenMove, 3, AgeReport::True, false},
+        {"a cycle of period three, then a move", cycleThenMove, 4, AgeReport::True, false},
+        {"a caret blinking alone", caretAlone, 3, AgeReport::None, false},
+        {"a caret blinking alone", caretAlone, 1, AgeReport::True, true},
+        {"a light that comes back once", returnsOnce, 4, AgeReport::None, false},
+        {"a still screen", still, 1, AgeReport::None, false},
+    };
+    for (const auto& [screen, animate, buffers, report, isDrawnIntoWindow] : rows) {
+        const std::string row = concat(screen, " on ", buffers, " buffers telling ",
+                                       report == AgeReport::None ? "no age" : "their true age");
+        room->setFillColor(colorOfStep(20));
+        light->setFillColor(colorOfStep(21));
+        mover->setPosition(400, 150);
+        caret->isVisible = true;
+        SwapChainWindow window({520, 320}, buffers, report);
+        for (int step = 0; step < 26; ++step) {
+            animate(step);
+            ASSERT_TRUE(window.draw() || step > 0) << row;
+            window.present();
+            const Pixels whole = window.drawnWhole();
+            ASSERT_EQ(differingPixels(window.lastPresented(), whole), 0)
+                << row << ", step " << step;
+        }
+        EXPECT_EQ(window.drawsIntoWindow(), isDrawnIntoWindow) << row;
+    }
+}
+
+// A capture after a present that changed nothing finds a back buffer that may hold anything.
+TEST_F(SwapChainTest, ACaptureAfterAPresentHoldsTheFrameOnAnySwapChain) {
+    Group& root = stage().root();
+    const auto room = root.add<Rect>({.x = 240, .y = 160, .width = 600, .height = 600});
+    room->setFillGradient({{0.3, 0.5, 0.9}, {0.9, 0.8, 0.7}, GradientDirection::Down});
+    const auto light = root.add<Rect>({.x = 300, .y = 300, .width = 40, .height = 40});
+    for (const int buffers : {1, 2, 3}) {
+        for (const AgeReport report : {AgeReport::True, AgeReport::None}) {
+            const std::string row =
+                concat(buffers, " buffers, ", report == AgeReport::None ? "no age" : "true age");
+            SwapChainWindow window({520, 320}, buffers, report);
+            for (int step = 0; step < 8; ++step) {
+                // Drawn whole at first, then in parts, and then left still.
+                if (step < 4) light->setFillColor(colorOfStep(step));
+                window.draw();
+                window.present();
+                EXPECT_EQ(differingPixels(window.capture(), window.drawnWhole()), 0)
+                    << row << ", step " << step;
+                window.present();
+            }
         }
     }
 }

@@ -204,6 +204,11 @@ void SwapChainWindow::present() {
     parts_->renderer->present();
 }
 
+Pixels SwapChainWindow::capture() {
+    parts_->renderer->fillBackBuffer(parts_->lists.shown);
+    return parts_->renderer->readBack();
+}
+
 void SwapChainWindow::resize(PixelSize size, std::optional<int> buffers) {
     SDL_SetWindowSize(parts_->window.get(), size.width, size.height);
     if (buffers) parts_->chain->remake(*buffers);

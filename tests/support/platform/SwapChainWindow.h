@@ -29,6 +29,9 @@ public:
     bool draw();
     /// Presents the back buffer, whatever it holds.
     void present();
+    /// Puts the frame last drawn into the back buffer where that lacks it, as a capture after a
+    /// present does, and reads the back buffer.
+    Pixels capture();
     /// Gives the window, and so the swap chain, another size, or the same size, and then new
     /// buffers, of another number where `buffers` says.
     void resize(PixelSize size, std::optional<int> buffers = std::nullopt);
