@@ -84,5 +84,26 @@ TEST(FrameHistory, KnowsWhetherTheLastPresentShowedTheNewestVersionUntouched) {
     }
 }
 
+TEST(FrameHistory, KnowsWhetherTheLastPresentsShowedTheNewestVersionsInTurn) {
+    const struct {
+        std::string_view steps;
+        bool inTurn;
+    } cases[] = {
+        {"afpafpafp", true},
+        {"afpafpafpafp", true},
+        // Too few, one shown twice, one skipped, one unknown, or touched since.
+        {"afpafp", false},
+        {"afpafpfp", false},
+        {"afpaafpafp", false},
+        {"afpafppafp", false},
+        {"afpafpafpf", false},
+        {"afpafpafpa", false},
+        {"afpafpxafpafp", false},
+    };
+    for (const auto& [steps, inTurn] : cases) {
+        EXPECT_EQ(played(steps).presentedInTurn(3), inTurn) << steps;
+    }
+}
+
 }  // namespace
 }  // namespace kw::test

@@ -118,20 +118,22 @@ Color colorOfStep(int step) {
 // keeps what was presented, when it is not one.
 TEST_F(SwapChainTest, RepeatingScreensDoNotFoolTheCheckOfTheBackBuffer) {
     Group& root = stage().root();
-    const auto room = root.add<Rect>({.x = 240, .y = 160, .width = 600, .height = 600});
-    const auto light = root.add<Rect>({.x = 300, .y = 300, .width = 40, .height = 40});
-    const auto mover = root.add<Rect>({.x = 400, .y = 150, .width = 60, .height = 30});
-    const auto caret = root.add<Rect>({.x = 200, .y = 200, .width = 3, .height = 30});
+    // More than a check reads back. The rest lies beside it, so that what the room shows is never
+    // compared where they are.
+    const auto room = root.add<Rect>({.x = 330, .y = 160, .width = 300, .height = 320});
+    const auto light = root.add<Rect>({.x = 40, .y = 60, .width = 40, .height = 40});
+    const auto mover = root.add<Rect>({.x = 120, .y = 250, .width = 60, .height = 30});
+    const auto caret = root.add<Rect>({.x = 100, .y = 150, .width = 3, .height = 30});
     const auto still = [&](int) {};
 
     using Animation = std::function<void(int step)>;
     const Animation blinkThenMove = [&](int step) {
         light->setFillColor(colorOfStep(step % 2));
-        if (step == 14) mover->setPosition(420, 170);
+        if (step == 14) mover->setPosition(130, 260);
     };
     const Animation cycleThenMove = [&](int step) {
         light->setFillColor(colorOfStep(step % 3));
-        if (step == 20) mover->setPosition(420, 170);
+        if (step == 20) mover->setPosition(130, 260);
     };
     const Animation caretAlone = [&](int step) { caret->isVisible = step % 2 == 0; };
     // The room changes whole, too much for a check, until the light comes back to what it was
@@ -161,16 +163,18 @@ TEST_F(SwapChainTest, RepeatingScreensDoNotFoolTheCheckOfTheBackBuffer) {
                                        report == AgeReport::None ? "no age" : "their true age");
         room->setFillColor(colorOfStep(20));
         light->setFillColor(colorOfStep(21));
-        mover->setPosition(400, 150);
+        mover->setPosition(120, 250);
         caret->isVisible = true;
         SwapChainWindow window({520, 320}, buffers, report);
         for (int step = 0; step < 26; ++step) {
             animate(step);
             ASSERT_TRUE(window.draw() || step > 0) << row;
             window.present();
-            const Pixels whole = window.drawnWhole();
-            ASSERT_EQ(differingPixels(window.lastPresented(), whole), 0)
-                << row << ", step " << step;
+            // One wrong picture is enough to tell of a row.
+            const std::size_t differing =
+                differingPixels(window.lastPresented(), window.drawnWhole());
+            EXPECT_EQ(differing, 0) << row << ", step " << step;
+            if (differing > 0) break;
         }
         EXPECT_EQ(window.drawsIntoWindow(), isDrawnIntoWindow) << row;
     }
