@@ -162,7 +162,6 @@ void Renderer::fillBackBuffer(const DisplayList& list) {
 }
 
 void Renderer::handOff(const DisplayList& list, std::optional<int> age) {
-    if (history_.isFilled()) return;
     std::vector<SDL_Rect> given;
     if (const auto lacked = history_.lackedBy(age)) {
         for (const Bounds& box : *lacked) {
@@ -226,18 +225,16 @@ void Renderer::checkBackBuffer() {
     const std::vector<Bounds> boxes = trust_.toCompare(history_);
     if (boxes.empty() || !frameTexture_.texture) return;
     SDL_Renderer* renderer = renderer_.get();
-    std::optional<std::vector<std::vector<Rgba>>> presented(std::in_place);
-    std::optional<std::vector<std::vector<Rgba>>> held(std::in_place);
+    std::vector<std::vector<Rgba>> presented;
+    std::vector<std::vector<Rgba>> held;
     for (const Bounds& box : boxes) {
         SDL_SetRenderTarget(renderer, frameTexture_.texture.get());
         auto shown = pixelsIn(renderer, pixelsCovering(box));
         SDL_SetRenderTarget(renderer, windowTarget());
         auto kept = pixelsIn(renderer, pixelsCovering(box));
-        if (!shown) presented.reset();
-        if (!kept) held.reset();
-        if (!presented || !held) break;
-        presented->push_back(std::move(*shown));
-        held->push_back(std::move(*kept));
+        if (!shown || !kept) return trust_.judge(std::nullopt, std::nullopt);
+        presented.push_back(std::move(*shown));
+        held.push_back(std::move(*kept));
     }
     trust_.judge(std::move(presented), std::move(held));
 }
