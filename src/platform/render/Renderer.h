@@ -50,8 +50,9 @@ public:
     /// The window's back buffer.
     Pixels readBack() const;
 
-    /// The window was resized, uncovered or lost its render targets: its back buffers are not
-    /// trusted until they are seen again, and the next `draw` draws everything.
+    /// The window was resized, uncovered or lost its render targets: nothing seen of its back
+    /// buffers counts any more, they are checked again where the driver tells no ages, and the
+    /// next `draw` draws everything.
     void windowMayHaveChanged();
     /// Gives up every texture; each is made again when next needed. The glyph atlas must be
     /// cleared too.
