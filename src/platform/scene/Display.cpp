@@ -1,38 +1,16 @@
 #include "platform/scene/Display.h"
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "platform/render/Canvas.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Letterbox.h"
 #include "platform/scene/Stage.h"
-#include "platform/system/Viewport.h"
 
 namespace kw {
-
-namespace {
-
-/// Where the visible area lies in an output of some size.
-struct Letterbox {
-    explicit Letterbox(PixelSize output) {
-        const Bounds visible = viewport().visibleArea();
-        const double scale =
-            std::min(output.width / visible.width(), output.height / visible.height());
-        const Size size = {std::round(visible.width() * scale),
-                           std::round(visible.height() * scale)};
-        const Vec2 corner = {std::floor((output.width - size.width) / 2),
-                             std::floor((output.height - size.height) / 2)};
-        area = {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
-        view = Transform::placing(area.center() - visible.center() * scale, 0, {scale, scale});
-    }
-
-    Bounds area;  ///< In whole pixels.
-    Transform view;
-};
-
-}  // namespace
 
 struct Display::Parts {
     Parts(SDL_Window* target, const DisplayDef& def)

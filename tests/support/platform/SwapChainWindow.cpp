@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -13,8 +12,8 @@
 #include "platform/render/FrameHistory.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Letterbox.h"
 #include "platform/scene/Stage.h"
-#include "platform/system/Viewport.h"
 
 namespace kw::test {
 
@@ -119,21 +118,13 @@ class StageLists {
 public:
     /// Builds `next` for an output of `size`, and tells where the visible area lies in it.
     Bounds build(PixelSize size) {
-        const Bounds visible = viewport().visibleArea();
-        const double scale = std::min(size.width / visible.width(), size.height / visible.height());
-        const Size fitted = {std::round(visible.width() * scale),
-                             std::round(visible.height() * scale)};
-        const Vec2 corner = {std::floor((size.width - fitted.width) / 2),
-                             std::floor((size.height - fitted.height) / 2)};
-        const Bounds area = {corner.x, corner.y, corner.x + fitted.width, corner.y + fitted.height};
-        const Transform view =
-            Transform::placing(area.center() - visible.center() * scale, 0, {scale, scale});
+        const Letterbox letterbox(size);
         if (size != std::exchange(size_, size)) glyphs.clear();
         next.clear();
-        canvas.begin(next, view, area);
+        canvas.begin(next, letterbox.view, letterbox.area);
         stage().draw(canvas);
         check(!glyphs.isFull(), "The glyphs of the stage overflow the atlas");
-        return area;
+        return letterbox.area;
     }
 
     GlyphAtlas glyphs;
