@@ -13,8 +13,8 @@
 namespace kw {
 
 struct Display::Parts {
-    Parts(SDL_Window* target, const DisplayDef& def)
-        : window(target), renderer(target, def.isVsynced) {}
+    Parts(SDL_Window* target, const DisplayDef& def, std::unique_ptr<SwapChain> swapChain)
+        : window(target), renderer(target, def.isVsynced, std::move(swapChain)) {}
 
     /// Builds `next`, making room in the glyph atlas if it runs out.
     void buildList(const Letterbox& letterbox) {
@@ -79,7 +79,10 @@ struct Display::Parts {
 };
 
 Display::Display(SDL_Window* window, const DisplayDef& def)
-    : parts_(std::make_unique<Parts>(window, def)) {}
+    : parts_(std::make_unique<Parts>(window, def, nullptr)) {}
+
+Display::Display(SDL_Window* window, std::unique_ptr<SwapChain> swapChain, const DisplayDef& def)
+    : parts_(std::make_unique<Parts>(window, def, std::move(swapChain))) {}
 
 Display::~Display() = default;
 
@@ -127,7 +130,8 @@ DisplayStatistics Display::statistics() const {
     return {.framesDrawn = parts_->framesDrawn,
             .drawCalls = parts_->renderer.drawCalls(),
             .pixelsDrawn = parts_->renderer.pixelsDrawn(),
-            .textureBytes = parts_->renderer.textureBytes()};
+            .textureBytes = parts_->renderer.textureBytes(),
+            .drawsIntoWindow = parts_->renderer.drawsIntoWindow()};
 }
 
 }  // namespace kw
