@@ -69,6 +69,23 @@ Vec2 pointOf(int x, int y) {
 
 }  // namespace
 
+void tellDisplayOf(const SDL_Event& event, Display& display) {
+    switch (event.type) {
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                // A resize may give the window new buffers, also one that ends at the size it
+                // began at.
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_EXPOSED: return display.invalidate();
+                default: return;
+            }
+        case SDL_RENDER_DEVICE_RESET: return display.resetDevice();
+        // The frame texture was a render target, so it has to be drawn whole again.
+        case SDL_RENDER_TARGETS_RESET: return display.invalidate();
+        default: return;
+    }
+}
+
 WindowEvents::WindowEvents(Window& window)
     : window_(window), comeForwardType_(SDL_RegisterEvents(1)) {}
 
@@ -103,6 +120,7 @@ void WindowEvents::deliver(const SDL_Event& event) {
         window_.comeForward();
         return WindowRequests::answer(event.user.code);
     }
+    tellDisplayOf(event, window_.display());
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN: return deliverButton(TouchPhase::Began, event);
         case SDL_MOUSEBUTTONUP: return deliverButton(TouchPhase::Ended, event);
@@ -116,9 +134,6 @@ void WindowEvents::deliver(const SDL_Event& event) {
         case SDL_TEXTINPUT: return input().textInput.emitGuarded(event.text.text);
         case SDL_DISPLAYEVENT: return deliverOrientation(event.display);
         case SDL_WINDOWEVENT: return deliverWindowEvent(event);
-        case SDL_RENDER_DEVICE_RESET: return window_.display().resetDevice();
-        // The frame texture was a render target, so it has to be drawn whole again.
-        case SDL_RENDER_TARGETS_RESET: return window_.display().invalidate();
         default: return;
     }
 }
@@ -126,9 +141,6 @@ void WindowEvents::deliver(const SDL_Event& event) {
 void WindowEvents::deliverWindowEvent(const SDL_Event& event) {
     window_.fitFrame();
     switch (event.window.event) {
-        // A resize may give the window new buffers, also one that ends at the size it began at.
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-        case SDL_WINDOWEVENT_EXPOSED: return window_.display().invalidate();
         case SDL_WINDOWEVENT_FOCUS_LOST: return stage().cancelTouches();
         case SDL_WINDOWEVENT_MINIMIZED:
             return Engine::current().deliver({SystemEventType::ApplicationSuspend});

@@ -11,7 +11,14 @@ union SDL_Event;
 
 namespace kw {
 
+class Display;
 class Window;
+
+/// Tells `display` what an event of SDL's says about the window's buffers: that the window was
+/// resized, also to the size it had, or uncovered, or that the render targets or the whole device
+/// were lost. Leaves every other event alone. The window's events go through here, and so do the
+/// tests that play them to a display.
+void tellDisplayOf(const SDL_Event& event, Display& display);
 
 /// Carries what happens to the window into the running engine: touches, keys, typing, turns of the
 /// screen, and minimising as suspend.

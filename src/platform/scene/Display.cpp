@@ -1,42 +1,20 @@
 #include "platform/scene/Display.h"
 
-#include <cmath>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "platform/render/Canvas.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Letterbox.h"
 #include "platform/scene/Stage.h"
-#include "platform/system/Viewport.h"
 
 namespace kw {
 
-namespace {
-
-/// Where the visible area lies in an output of some size.
-struct Letterbox {
-    explicit Letterbox(PixelSize output) {
-        const Bounds visible = viewport().visibleArea();
-        const double scale =
-            std::min(output.width / visible.width(), output.height / visible.height());
-        const Size size = {std::round(visible.width() * scale),
-                           std::round(visible.height() * scale)};
-        const Vec2 corner = {std::floor((output.width - size.width) / 2),
-                             std::floor((output.height - size.height) / 2)};
-        area = {corner.x, corner.y, corner.x + size.width, corner.y + size.height};
-        view = Transform::placing(area.center() - visible.center() * scale, 0, {scale, scale});
-    }
-
-    Bounds area;  ///< In whole pixels.
-    Transform view;
-};
-
-}  // namespace
-
 struct Display::Parts {
-    Parts(SDL_Window* target, const DisplayDef& def)
-        : window(target), renderer(target, def.isVsynced) {}
+    Parts(SDL_Window* target, const DisplayDef& def, std::unique_ptr<SwapChain> swapChain)
+        : window(target), renderer(target, def.isVsynced, std::move(swapChain)) {}
 
     /// Builds `next`, making room in the glyph atlas if it runs out.
     void buildList(const Letterbox& letterbox) {
@@ -101,7 +79,10 @@ struct Display::Parts {
 };
 
 Display::Display(SDL_Window* window, const DisplayDef& def)
-    : parts_(std::make_unique<Parts>(window, def)) {}
+    : parts_(std::make_unique<Parts>(window, def, nullptr)) {}
+
+Display::Display(SDL_Window* window, std::unique_ptr<SwapChain> swapChain, const DisplayDef& def)
+    : parts_(std::make_unique<Parts>(window, def, std::move(swapChain))) {}
 
 Display::~Display() = default;
 
@@ -149,7 +130,8 @@ DisplayStatistics Display::statistics() const {
     return {.framesDrawn = parts_->framesDrawn,
             .drawCalls = parts_->renderer.drawCalls(),
             .pixelsDrawn = parts_->renderer.pixelsDrawn(),
-            .textureBytes = parts_->renderer.textureBytes()};
+            .textureBytes = parts_->renderer.textureBytes(),
+            .drawsIntoWindow = parts_->renderer.drawsIntoWindow()};
 }
 
 }  // namespace kw

@@ -9,6 +9,8 @@ struct SDL_Window;
 
 namespace kw {
 
+class SwapChain;
+
 struct DisplayDef {
     /// Whether presenting waits for the monitor.
     bool isVsynced = true;
@@ -20,6 +22,9 @@ struct DisplayStatistics {
     std::size_t pixelsDrawn = 0;  ///< Of the last frame: those cleared and drawn again.
     /// On the graphics card: pictures, glyphs, mask layers and the frame texture.
     std::size_t textureBytes = 0;
+    /// Whether the frame is drawn straight into the window's back buffer, which was seen to keep
+    /// what was presented.
+    bool drawsIntoWindow = false;
 };
 
 /// Shows the running engine's stage in a window. The visible area is scaled to fit the window and
@@ -29,6 +34,8 @@ class Display {
 public:
     /// Throws an `Error` when the window cannot be drawn to.
     explicit Display(SDL_Window* window, const DisplayDef& def = {});
+    /// For tests: draws into and presents `swapChain`'s stand-ins for the window's own buffers.
+    Display(SDL_Window* window, std::unique_ptr<SwapChain> swapChain, const DisplayDef& def = {});
     ~Display();
 
     /// Draws and presents a frame unless no pixel of the visible area would change, and tells

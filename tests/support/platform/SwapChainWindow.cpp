@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -10,99 +9,14 @@
 #include "platform/base/Error.h"
 #include "platform/base/Format.h"
 #include "platform/render/Canvas.h"
-#include "platform/render/FrameHistory.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/Renderer.h"
+#include "platform/scene/Letterbox.h"
 #include "platform/scene/Stage.h"
-#include "platform/system/Viewport.h"
 
 namespace kw::test {
 
 namespace {
-
-/// What new buffers hold, as a driver that clears them leaves them.
-constexpr SDL_Color kCleared = {0, 0, 0, 255};
-/// What lost buffers hold: no stage of the tests draws it.
-constexpr SDL_Color kSpoiled = {255, 0, 255, 255};
-
-class SimulatedSwapChain : public SwapChain {
-public:
-    SimulatedSwapChain(int buffers, AgeReport report) : buffers_(buffers), report_(report) {}
-
-    /// Makes the buffers anew, `count` of them, when the back buffer is next asked for.
-    void remake(int count) {
-        buffers_.resize(count);
-        size_ = {};
-    }
-
-    SDL_Texture* backBuffer(SDL_Renderer* renderer) override {
-        // As large as the window: the renderer would tell the size of a texture bound to it.
-        PixelSize size;
-        SDL_GetWindowSize(SDL_RenderGetWindow(renderer), &size.width, &size.height);
-        if (size != size_) {
-            size_ = size;
-            back_ = 0;
-            for (Buffer& buffer : buffers_) {
-                buffer = {SdlHandle<SDL_Texture>(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
-                                                                   SDL_TEXTUREACCESS_TARGET,
-                                                                   size.width, size.height))};
-                check(buffer.texture != nullptr, "Cannot make a back buffer");
-            }
-            spoil(renderer, kCleared);
-        }
-        return buffers_[back_].texture.get();
-    }
-
-    void present(SDL_Renderer* renderer) override {
-        SDL_Texture* shown = backBuffer(renderer);
-        SDL_SetRenderTarget(renderer, shown);
-        presented_ = {.size = size_};
-        presented_.data.resize(size_.area());
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, presented_.data.data(),
-                             pitchOf(size_.width));
-        buffers_[back_].shownAt = ++presents_;
-        back_ = (back_ + 1) % buffers_.size();
-    }
-
-    std::optional<int> backBufferAge() const override {
-        const long shownAt = buffers_[back_].shownAt;
-        switch (report_) {
-            case AgeReport::True: return shownAt ? static_cast<int>(presents_ - shownAt + 1) : 0;
-            case AgeReport::Zero: return 0;
-            case AgeReport::Beyond: return static_cast<int>(FrameHistory::kDepth) + 1;
-            case AgeReport::None: return std::nullopt;
-        }
-        return std::nullopt;
-    }
-    bool tellsAges() const override { return report_ != AgeReport::None; }
-    bool mayBeReadBack() const override { return true; }
-
-    /// Fills every buffer with `color`. A driver would still tell their ages as before.
-    void spoil(SDL_Renderer* renderer, SDL_Color color) {
-        for (const Buffer& buffer : buffers_) {
-            SDL_SetRenderTarget(renderer, buffer.texture.get());
-            SDL_RenderSetClipRect(renderer, nullptr);
-            SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-            SDL_RenderClear(renderer);
-        }
-    }
-
-    const Pixels& presented() const { return presented_; }
-
-private:
-    struct Buffer {
-        SdlHandle<SDL_Texture> texture;
-        /// The number of the present that last showed it; 0 for never.
-        long shownAt = 0;
-    };
-
-    std::vector<Buffer> buffers_;
-    AgeReport report_;
-    PixelSize size_;
-    std::size_t back_ = 0;
-    long presents_ = 0;
-    Pixels presented_;
-};
 
 struct WindowCloser {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
@@ -121,21 +35,13 @@ class StageLists {
 public:
     /// Builds `next` for an output of `size`, and tells where the visible area lies in it.
     Bounds build(PixelSize size) {
-        const Bounds visible = viewport().visibleArea();
-        const double scale = std::min(size.width / visible.width(), size.height / visible.height());
-        const Size fitted = {std::round(visible.width() * scale),
-                             std::round(visible.height() * scale)};
-        const Vec2 corner = {std::floor((size.width - fitted.width) / 2),
-                             std::floor((size.height - fitted.height) / 2)};
-        const Bounds area = {corner.x, corner.y, corner.x + fitted.width, corner.y + fitted.height};
-        const Transform view =
-            Transform::placing(area.center() - visible.center() * scale, 0, {scale, scale});
+        const Letterbox letterbox(size);
         if (size != std::exchange(size_, size)) glyphs.clear();
         next.clear();
-        canvas.begin(next, view, area);
+        canvas.begin(next, letterbox.view, letterbox.area);
         stage().draw(canvas);
         check(!glyphs.isFull(), "The glyphs of the stage overflow the atlas");
-        return area;
+        return letterbox.area;
     }
 
     GlyphAtlas glyphs;
@@ -220,8 +126,7 @@ void SwapChainWindow::resize(PixelSize size, std::optional<int> buffers) {
 void SwapChainWindow::loseTargets() {
     Parts& parts = *parts_;
     SDL_Renderer* renderer = SDL_GetRenderer(parts.window.get());
-    parts.chain->backBuffer(renderer);
-    parts.chain->spoil(renderer, kSpoiled);
+    parts.chain->spoil(renderer);
     parts.renderer->windowMayHaveChanged();
     parts.isStale = true;
 }

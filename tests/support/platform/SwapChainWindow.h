@@ -4,16 +4,9 @@
 #include <optional>
 
 #include "platform/render/Pixels.h"
+#include "support/platform/SimulatedSwapChain.h"
 
 namespace kw::test {
-
-/// What a simulated swap chain answers when asked how old its back buffer is.
-enum class AgeReport {
-    True,    ///< How many presents ago it was shown, 0 before it ever was.
-    Zero,    ///< Always that its content is undefined.
-    Beyond,  ///< An age older than anything the renderer remembers.
-    None,    ///< That it cannot tell.
-};
 
 /// The running engine's stage, drawn with the real renderer into a simulated swap chain of
 /// `buffers` back buffers taken in turns, in a window of the offscreen driver. Beside it a second
