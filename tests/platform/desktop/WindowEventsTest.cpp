@@ -15,21 +15,13 @@
 #include "platform/scene/Stage.h"
 #include "platform/scene/Text.h"
 #include "support/platform/EngineTest.h"
+#include "support/platform/Pictures.h"
 #include "support/platform/SimulatedSwapChain.h"
 
 namespace kw::test {
 namespace {
 
 using WindowEventsTest = EngineTest;
-
-std::size_t differingPixels(const Pixels& a, const Pixels& b) {
-    if (a.size != b.size) return SIZE_MAX;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.data.size(); ++i) {
-        differing += !(a.data[i] == b.data[i]);
-    }
-    return differing;
-}
 
 /// The running engine's stage on a display over a simulated swap chain, in a window of the
 /// offscreen driver. Beside it, in a window of its own, a second display draws the stage whole

@@ -16,15 +16,6 @@ namespace {
 
 using SwapChainTest = EngineTest;
 
-std::size_t differingPixels(const Pixels& a, const Pixels& b) {
-    if (a.size != b.size) return SIZE_MAX;
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < a.data.size(); ++i) {
-        differing += !(a.data[i] == b.data[i]);
-    }
-    return differing;
-}
-
 TEST_F(SwapChainTest, EveryPresentedPictureIsTheWholeFrameOnAnySwapChain) {
     Group& root = stage().root();
     const auto sky = root.add<Rect>({.x = 240, .y = 160, .width = 600, .height = 600});

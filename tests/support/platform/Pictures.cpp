@@ -1,5 +1,7 @@
 #include "support/platform/Pictures.h"
 
+#include <cstdint>
+
 #include "platform/storage/Files.h"
 
 namespace kw::test {
@@ -17,6 +19,15 @@ void writePicture(std::string_view name, PixelSize size,
 
 void writePicture(std::string_view name, PixelSize size, Rgba color) {
     writePicture(name, size, [color](int, int) { return color; });
+}
+
+std::size_t differingPixels(const Pixels& a, const Pixels& b) {
+    if (a.size != b.size) return SIZE_MAX;
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < a.data.size(); ++i) {
+        differing += !(a.data[i] == b.data[i]);
+    }
+    return differing;
 }
 
 }  // namespace kw::test
