@@ -76,8 +76,12 @@ def first_evening(desktop, game):
 
 
 def second_evening(desktop, game):
-    """Started twice by mistake, then ended by a crash, before the player looks at the stars."""
-    desktop.launch(game)
+    """Started twice by mistake, with a double click and again later, then ended by a crash, before
+    the player looks at the stars."""
+    status, printed = desktop.launch_twice(game)
+    desktop.check(status == 0 and not printed,
+                  f"of two copies started at once, one to raise the other and exit, not {status} "
+                  f"and {printed!r}")
     desktop.expect_colour("the home screen", START, is_sky_blue)
     before = desktop.documents()
     status, printed = desktop.run_another(game)

@@ -34,7 +34,9 @@ class DocumentsOwner {
 public:
     /// Claims the directory, which must exist. Where another process holds it, asks that one to
     /// raise its window and throws `AlreadyRunning` with "<title> is already running.", having
-    /// changed nothing in the directory. Throws a `StartupError` when the lock file can be neither
+    /// changed nothing in the directory. Two copies started at once race for the lock, so the one
+    /// that loses waits a few seconds at most for the other to listen, and takes its place where
+    /// the other ends meanwhile. Throws a `StartupError` when the lock file can be neither
     /// opened nor made. A socket that cannot be made, for instance because the directory's path is
     /// too long for one, only means that later copies cannot raise this one.
     DocumentsOwner(const std::string& documentsPath, const std::string& title);
