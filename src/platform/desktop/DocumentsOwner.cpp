@@ -12,8 +12,10 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -78,6 +80,24 @@ bool receives(int connection, std::string_view text) {
            std::string_view(buffer.data(), text.size()) == text;
 }
 
+/// Whether the process at the other end bound its socket at `path` itself: a link there, or a
+/// socket moved there, leads to one bound somewhere else.
+bool isBoundAt(int connection, const std::string& path) {
+    sockaddr_un peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(connection, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+        peer.sun_family != AF_UNIX || size <= offsetof(sockaddr_un, sun_path)) {
+        return false;
+    }
+    const std::filesystem::path bound(
+        std::string(peer.sun_path, strnlen(peer.sun_path, size - offsetof(sockaddr_un, sun_path))));
+    const std::filesystem::path wanted(path);
+    // The same folder may go by more than one path.
+    std::error_code error;
+    return bound.filename() == wanted.filename() &&
+           std::filesystem::equivalent(bound.parent_path(), wanted.parent_path(), error);
+}
+
 /// What a later copy hears at the owner's socket.
 enum class Answer {
     Raised,
@@ -90,6 +110,14 @@ enum class Answer {
 Answer askToRaise(const std::string& socketPath) {
     const auto address = addressOf(socketPath);
     if (!address) return Answer::Nothing;
+    // Only a socket of this user's is the owner's, and the link that connect would follow to
+    // another is not believed.
+    struct stat status {};
+    if (lstat(socketPath.c_str(), &status) != 0) {
+        return errno == ENOENT ? Answer::OwnerIsStarting : Answer::Nothing;
+    }
+    if (!S_ISSOCK(status.st_mode) || status.st_uid != getuid()) return Answer::Nothing;
+
     const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (connection < 0) return Answer::Nothing;
     setPatience(connection, kPatienceOfALaterCopy);
@@ -98,8 +126,8 @@ Answer askToRaise(const std::string& socketPath) {
         close(connection);
         return isStarting ? Answer::OwnerIsStarting : Answer::Nothing;
     }
-    const bool hasRaised =
-        isSameUser(connection) && sends(connection, kRequest) && receives(connection, kAnswer);
+    const bool hasRaised = isSameUser(connection) && isBoundAt(connection, socketPath) &&
+                           sends(connection, kRequest) && receives(connection, kAnswer);
     close(connection);
     return hasRaised ? Answer::Raised : Answer::Nothing;
 }

@@ -28,8 +28,10 @@ private:
 /// The claim is a lock on the file "lock" in the directory, which the system drops when the process
 /// ends, however it ends: a crash or a kill leaves no stale claim behind. Beside it the owner
 /// listens on the socket "window.socket", where a later copy asks it to raise its window. Only the
-/// same user can open the socket, and each side checks that the other is that user. A socket that a
-/// killed owner left behind is replaced by the next.
+/// same user can open the socket, and each side checks that the other is that user. A later copy
+/// believes only a socket that the owner bound at that very place, so a link there to another
+/// program's socket is not taken for the owner. A socket that a killed owner left behind is
+/// replaced by the next.
 class DocumentsOwner {
 public:
     /// Claims the directory, which must exist. Where another process holds it, asks that one to

@@ -328,6 +328,51 @@ TEST(DocumentsOwner, OfTwoCopiesStartedAtTheSameInstantOneOwnsAndTheOtherRaisesI
     EXPECT_EQ(outcomes, (std::map<std::string, int>{{"or", kDoubleStarts}}));
 }
 
+TEST(DocumentsOwner, ALaterCopyBelievesOnlyTheSocketThatTheOwnerBoundThere) {
+    const TemporaryFolder folder("tovalo-test");
+    const std::string documents = folder.path() + "/documents";
+    const std::string elsewhere = folder.path() + "/elsewhere";
+    const std::string socket = documents + "/window.socket";
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        bool needsSuperuser = false;
+    } cases[] = {
+        {"a link to another owner's socket",
+         [&] {
+             fs::remove(socket);
+             fs::create_symlink(elsewhere + "/window.socket", socket);
+         }},
+        {"a hard link to it",
+         [&] {
+             fs::remove(socket);
+             fs::create_hard_link(elsewhere + "/window.socket", socket);
+         }},
+        {"a link to the owner's own socket, moved away",
+         [&] {
+             fs::rename(socket, documents + "/moved");
+             fs::create_symlink("moved", socket);
+         }},
+        {"the owner's socket, given to another user",
+         [&] { ASSERT_EQ(lchown(socket.c_str(), 65534, 65534), 0); }, true},
+    };
+    for (const auto& [what, put, needsSuperuser] : cases) {
+        if (needsSuperuser && getuid() != 0) continue;
+        SCOPED_TRACE(what);
+        fs::create_directory(documents);
+        fs::create_directory(elsewhere);
+        {
+            Owner owner(documents);
+            Owner other(elsewhere);
+            put();
+            EXPECT_EQ(startAnother(documents), false) << "the later copy says so";
+            EXPECT_EQ(owner.requests + other.requests, 0);
+        }
+        fs::remove_all(documents);
+        fs::remove_all(elsewhere);
+    }
+}
+
 TEST(DocumentsOwner, APathTooLongForASocketStillKeepsLaterCopiesOut) {
     const TemporaryFolder folder("tovalo-test");
     const std::string documents = folder.path() + "/" + std::string(120, 'd');
