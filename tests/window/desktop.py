@@ -6,7 +6,6 @@ Nothing here waits for a fixed time and hopes: every wait is for something that 
 import json
 import mmap
 import os
-import shutil
 import signal
 import struct
 import subprocess
@@ -128,12 +127,12 @@ class Desktop:
         return run.returncode, run.stdout
 
     def kill(self):
-        """As a crash would end the game: it leaves its temporary files behind, which go here."""
+        """As a crash would end the game. It leaves its temporary files behind, for the next start
+        to clear."""
         self.process.kill()
         self.process.wait(PATIENCE_SECONDS)
         self.process = None
-        for folder in (self.home / "tmp").iterdir():
-            shutil.rmtree(folder)
+        self.check(any((self.home / "tmp").iterdir()), "the killed copy's temporary files")
 
     def close(self, how=signal.SIGTERM):
         self.process.send_signal(how)
