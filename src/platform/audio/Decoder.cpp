@@ -1,5 +1,6 @@
 #include "platform/audio/Decoder.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -9,7 +10,11 @@ namespace kw {
 std::unique_ptr<Decoder> Decoder::open(const std::string& path) {
     SF_INFO info{};
     std::unique_ptr<Decoder> decoder(new Decoder);
-    decoder->file_ = sf_open(path.c_str(), SFM_READ, &info);
+    // A stream stays open as long as it plays, so it is opened here, where it can be kept from the
+    // programs that the game starts, and the library closes it.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    decoder->file_ = sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE);
     const bool hasLength = info.frames > 0 && info.frames < SF_COUNT_MAX;
     if (!decoder->file_ || !hasLength || info.channels > kChannels) return nullptr;
 

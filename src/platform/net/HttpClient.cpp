@@ -1,6 +1,12 @@
 #include "platform/net/HttpClient.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <set>
 
 #include "platform/base/Ascii.h"
 #include "platform/base/Format.h"
@@ -45,6 +51,37 @@ bool isThisMachine(const std::string& host) {
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 
+/// The library keeps its connections for the next request, and would make them without
+/// close-on-exec: a program that the game started meanwhile would hold them open.
+curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address) {
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+/// But for the one through which they are listed.
+std::set<int> openDescriptors() {
+    std::set<int> descriptors;
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder) return descriptors;
+    while (const dirent* entry = readdir(folder)) {
+        const int descriptor = std::atoi(entry->d_name);
+        if (entry->d_name[0] != '.' && descriptor != dirfd(folder)) descriptors.insert(descriptor);
+    }
+    closedir(folder);
+    return descriptors;
+}
+
+/// The pool makes a pair of sockets to wake itself, and offers no way to have them closed on
+/// exec, so that is done to whatever is new once it is made.
+CURLM* makePool(const CurlLibrary& curl) {
+    const std::set<int> before = openDescriptors();
+    CURLM* handle = curl.multiInit();
+    for (const int descriptor : openDescriptors()) {
+        const int flags = before.contains(descriptor) ? -1 : fcntl(descriptor, F_GETFD);
+        if (flags >= 0) fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
+    }
+    return handle;
+}
+
 }  // namespace
 
 /// The library's set of running transfers, with the connections that they share.
@@ -52,7 +89,7 @@ struct HttpClient::Pool {
     ~Pool() { curl.multiCleanup(handle); }
 
     const CurlLibrary curl;
-    CURLM* handle = curl.multiInit();
+    CURLM* handle = makePool(curl);
 };
 
 /// One request and its answer so far. It is in the pool for as long as it lives.
@@ -68,6 +105,7 @@ public:
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_ACCEPT_ENCODING, "");
         set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_OPENSOCKETFUNCTION, &openSocket);
         // Or else dropping an exchange would wait for a slow name lookup to end.
         set(CURLOPT_QUICK_EXIT, 1L);
         curl_.multiAddHandle(pool_.handle, handle_);
