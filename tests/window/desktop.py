@@ -96,25 +96,31 @@ class Desktop:
                                             env={**self.environment, **variables},
                                             stdout=log, stderr=log)
 
-    def launch_twice(self, program):
-        """As a double click on the launcher: two copies let go at the same instant. The one that
-        goes on is the game; of the other, gives the exit status and what it printed."""
+    def start_together(self, program, logs, **variables):
+        """One copy for each log, all let go at the same instant."""
         gate, opener = os.pipe()
         copies = []
-        for number in range(2):
-            with open(self.home / f"log-{number}", "w") as log:
+        for path in logs:
+            with open(path, "w") as log:
                 copies.append(subprocess.Popen(
-                    ["sh", "-c", 'read _ <&3; exec 3<&-; exec "$0"', program], pass_fds=(gate,),
-                    cwd=self.home, env=self.environment, stdout=log, stderr=log))
+                    ["sh", "-c", 'read _; exec "$0" </dev/null', program], stdin=gate,
+                    cwd=self.home, env={**self.environment, **variables}, stdout=log, stderr=log))
         os.close(gate)
         os.close(opener)
+        return copies
+
+    def launch_twice(self, program):
+        """As a double click on the launcher. The copy that goes on is the game; of the other,
+        gives the exit status and what it printed."""
+        logs = [self.home / f"log-{number}" for number in range(2)]
+        copies = self.start_together(program, logs)
         if not wait_for(lambda: any(copy.poll() is not None for copy in copies)):
-            self.process, other = copies
+            self.process, _ = copies
             return "still running", ""
         other = next(number for number, copy in enumerate(copies) if copy.poll() is not None)
         self.process = copies[1 - other]
-        os.replace(self.home / f"log-{1 - other}", self.home / "log")
-        return copies[other].returncode, (self.home / f"log-{other}").read_text()
+        os.replace(logs[1 - other], self.home / "log")
+        return copies[other].returncode, logs[other].read_text()
 
     def run_another(self, program):
         """A second copy beside the first, to its end: its exit status and what it printed."""
