@@ -152,6 +152,24 @@ class Desktop:
         self.check(not any((self.home / "tmp").iterdir()), "no temporary files left behind")
         self.expect("the window to go", self.is_blank)
 
+    def descriptors_open_to_programs(self):
+        """What the game holds open that a program it starts would be given, beside the standard
+        three, as "number: what"."""
+        closed_on_exec = 0o2000000
+        process = Path(f"/proc/{self.process.pid}")
+        held = []
+        for descriptor in (process / "fd").iterdir():
+            try:
+                info = (process / "fdinfo" / descriptor.name).read_text()
+                what = os.readlink(descriptor)
+            except FileNotFoundError:  # closed meanwhile
+                continue
+            flags = next(int(line.split()[1], 8) for line in info.splitlines()
+                         if line.startswith("flags:"))
+            if int(descriptor.name) > 2 and not flags & closed_on_exec:
+                held.append(f"{descriptor.name}: {what}")
+        return held
+
     def log(self):
         return (self.home / "log").read_text()
 

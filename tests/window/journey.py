@@ -63,6 +63,8 @@ def first_evening(desktop, game):
     desktop.expect_colour("the home screen", START, is_sky_blue)
     geometry = desktop.xdotool("search", "--onlyvisible", "--name", "^Tovalo$", "getwindowgeometry")
     desktop.check(f"{WIDTH}x{HEIGHT}" in geometry, "a window of the usual size")
+    held = desktop.descriptors_open_to_programs()
+    desktop.check(not held, f"nothing held open for the programs that the game starts, not {held}")
 
     desktop.press("START", START, is_sky_blue)
     desktop.expect_colour("the tutorial", NEXT_PAGE, is_teal)
