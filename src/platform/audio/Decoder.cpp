@@ -1,20 +1,21 @@
 #include "platform/audio/Decoder.h"
 
-#include <fcntl.h>
 #include <sndfile.h>
 
 #include <algorithm>
+
+#include "platform/system/Descriptors.h"
 
 namespace kw {
 
 std::unique_ptr<Decoder> Decoder::open(const std::string& path) {
     SF_INFO info{};
     std::unique_ptr<Decoder> decoder(new Decoder);
-    // A stream stays open as long as it plays, so it is opened here, where it can be kept from the
-    // programs that the game starts, and the library closes it.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return nullptr;
-    decoder->file_ = sf_open_fd(descriptor, SFM_READ, &info, SF_TRUE);
+    // The library opens the file without close-on-exec, and a stream keeps it open while it plays.
+    // It is given the path all the same, not a descriptor of ours: where a file names no format it
+    // looks for an old Mac's resource fork beside it, and without the path would look for one in
+    // the working directory, where a folder copied from a Mac may well have some.
+    decoder->file_ = closingOnExec([&] { return sf_open(path.c_str(), SFM_READ, &info); });
     const bool hasLength = info.frames > 0 && info.frames < SF_COUNT_MAX;
     if (!decoder->file_ || !hasLength || info.channels > kChannels) return nullptr;
 

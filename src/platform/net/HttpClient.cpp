@@ -1,17 +1,14 @@
 #include "platform/net/HttpClient.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <set>
 
 #include "platform/base/Ascii.h"
 #include "platform/base/Format.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/net/Url.h"
+#include "platform/system/Descriptors.h"
 
 namespace kw {
 
@@ -57,31 +54,6 @@ curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address) {
     return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
-/// But for the one through which they are listed.
-std::set<int> openDescriptors() {
-    std::set<int> descriptors;
-    DIR* folder = opendir("/proc/self/fd");
-    if (!folder) return descriptors;
-    while (const dirent* entry = readdir(folder)) {
-        const int descriptor = std::atoi(entry->d_name);
-        if (entry->d_name[0] != '.' && descriptor != dirfd(folder)) descriptors.insert(descriptor);
-    }
-    closedir(folder);
-    return descriptors;
-}
-
-/// The pool makes a pair of sockets to wake itself, and offers no way to have them closed on
-/// exec, so that is done to whatever is new once it is made.
-CURLM* makePool(const CurlLibrary& curl) {
-    const std::set<int> before = openDescriptors();
-    CURLM* handle = curl.multiInit();
-    for (const int descriptor : openDescriptors()) {
-        const int flags = before.contains(descriptor) ? -1 : fcntl(descriptor, F_GETFD);
-        if (flags >= 0) fcntl(descriptor, F_SETFD, flags | FD_CLOEXEC);
-    }
-    return handle;
-}
-
 }  // namespace
 
 /// The library's set of running transfers, with the connections that they share.
@@ -89,7 +61,8 @@ struct HttpClient::Pool {
     ~Pool() { curl.multiCleanup(handle); }
 
     const CurlLibrary curl;
-    CURLM* handle = makePool(curl);
+    /// The pool makes a pair of sockets to wake itself.
+    CURLM* handle = closingOnExec([&] { return curl.multiInit(); });
 };
 
 /// One request and its answer so far. It is in the pool for as long as it lives.

@@ -256,6 +256,20 @@ TEST_F(AudioTest, APlayingStreamKeepsItsFileFromTheProgramsThatTheGameStarts) {
     EXPECT_EQ(openings, 1);
 }
 
+TEST_F(AudioTest, AnMp3LoadsWhateverTheWorkingFolderHolds) {
+    // A file without a tag is taken for an MP3 only once it has no resource fork of an old Mac,
+    // which a folder copied from one holds in places such as these.
+    namespace fs = std::filesystem;
+    writeMp3(host, "blip.mp3", tone(1000, 30));
+    fs::create_directories(host.documentPath("copied/.AppleDouble"));
+    host.writeDocument("copied/._", "not a sound");
+    const fs::path before = fs::current_path();
+    fs::current_path(host.documentPath("copied"));
+    EXPECT_TRUE(audio().loadSound("blip.mp3"));
+    EXPECT_TRUE(audio().loadStream("blip.mp3"));
+    fs::current_path(before);
+}
+
 TEST_F(AudioTest, SuspendingHoldsThePlace) {
     audio().play(audio().loadStream("slope.wav"));
     host.advance(1000);
