@@ -6,7 +6,6 @@ Nothing here waits for a fixed time and hopes: every wait is for something that 
 import json
 import mmap
 import os
-import shutil
 import signal
 import struct
 import subprocess
@@ -97,6 +96,32 @@ class Desktop:
                                             env={**self.environment, **variables},
                                             stdout=log, stderr=log)
 
+    def start_together(self, program, logs, **variables):
+        """One copy for each log, all let go at the same instant."""
+        gate, opener = os.pipe()
+        copies = []
+        for path in logs:
+            with open(path, "w") as log:
+                copies.append(subprocess.Popen(
+                    ["sh", "-c", 'read _; exec "$0" </dev/null', program], stdin=gate,
+                    cwd=self.home, env={**self.environment, **variables}, stdout=log, stderr=log))
+        os.close(gate)
+        os.close(opener)
+        return copies
+
+    def launch_twice(self, program):
+        """As a double click on the launcher. The copy that goes on is the game; of the other,
+        gives the exit status and what it printed."""
+        logs = [self.home / f"log-{number}" for number in range(2)]
+        copies = self.start_together(program, logs)
+        if not wait_for(lambda: any(copy.poll() is not None for copy in copies)):
+            self.process, _ = copies
+            return "still running", ""
+        other = next(number for number, copy in enumerate(copies) if copy.poll() is not None)
+        self.process = copies[1 - other]
+        os.replace(logs[1 - other], self.home / "log")
+        return copies[other].returncode, logs[other].read_text()
+
     def run_another(self, program):
         """A second copy beside the first, to its end: its exit status and what it printed."""
         try:
@@ -108,12 +133,12 @@ class Desktop:
         return run.returncode, run.stdout
 
     def kill(self):
-        """As a crash would end the game: it leaves its temporary files behind, which go here."""
+        """As a crash would end the game. It leaves its temporary files behind, for the next start
+        to clear."""
         self.process.kill()
         self.process.wait(PATIENCE_SECONDS)
         self.process = None
-        for folder in (self.home / "tmp").iterdir():
-            shutil.rmtree(folder)
+        self.check(any((self.home / "tmp").iterdir()), "the killed copy's temporary files")
 
     def close(self, how=signal.SIGTERM):
         self.process.send_signal(how)
@@ -126,6 +151,24 @@ class Desktop:
         self.check("stack traceback" not in self.log(), "no unhandled error")
         self.check(not any((self.home / "tmp").iterdir()), "no temporary files left behind")
         self.expect("the window to go", self.is_blank)
+
+    def descriptors_open_to_programs(self):
+        """What the game holds open that a program it starts would be given, beside the standard
+        three, as "number: what"."""
+        closed_on_exec = 0o2000000
+        process = Path(f"/proc/{self.process.pid}")
+        held = []
+        for descriptor in (process / "fd").iterdir():
+            try:
+                info = (process / "fdinfo" / descriptor.name).read_text()
+                what = os.readlink(descriptor)
+            except FileNotFoundError:  # closed meanwhile
+                continue
+            flags = next(int(line.split()[1], 8) for line in info.splitlines()
+                         if line.startswith("flags:"))
+            if int(descriptor.name) > 2 and not flags & closed_on_exec:
+                held.append(f"{descriptor.name}: {what}")
+        return held
 
     def log(self):
         return (self.home / "log").read_text()

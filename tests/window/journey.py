@@ -63,6 +63,8 @@ def first_evening(desktop, game):
     desktop.expect_colour("the home screen", START, is_sky_blue)
     geometry = desktop.xdotool("search", "--onlyvisible", "--name", "^Tovalo$", "getwindowgeometry")
     desktop.check(f"{WIDTH}x{HEIGHT}" in geometry, "a window of the usual size")
+    held = desktop.descriptors_open_to_programs()
+    desktop.check(not held, f"nothing held open for the programs that the game starts, not {held}")
 
     desktop.press("START", START, is_sky_blue)
     desktop.expect_colour("the tutorial", NEXT_PAGE, is_teal)
@@ -76,8 +78,12 @@ def first_evening(desktop, game):
 
 
 def second_evening(desktop, game):
-    """Started twice by mistake, then ended by a crash, before the player looks at the stars."""
-    desktop.launch(game)
+    """Started twice by mistake, with a double click and again later, then ended by a crash, before
+    the player looks at the stars."""
+    status, printed = desktop.launch_twice(game)
+    desktop.check(status == 0 and not printed,
+                  f"of two copies started at once, one to raise the other and exit, not {status} "
+                  f"and {printed!r}")
     desktop.expect_colour("the home screen", START, is_sky_blue)
     before = desktop.documents()
     status, printed = desktop.run_another(game)

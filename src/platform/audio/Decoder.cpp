@@ -4,12 +4,18 @@
 
 #include <algorithm>
 
+#include "platform/system/Descriptors.h"
+
 namespace kw {
 
 std::unique_ptr<Decoder> Decoder::open(const std::string& path) {
     SF_INFO info{};
     std::unique_ptr<Decoder> decoder(new Decoder);
-    decoder->file_ = sf_open(path.c_str(), SFM_READ, &info);
+    // The library opens the file without close-on-exec, and a stream keeps it open while it plays.
+    // It is given the path all the same, not a descriptor of ours: where a file names no format it
+    // looks for an old Mac's resource fork beside it, and without the path would look for one in
+    // the working directory, where a folder copied from a Mac may well have some.
+    decoder->file_ = closingOnExec([&] { return sf_open(path.c_str(), SFM_READ, &info); });
     const bool hasLength = info.frames > 0 && info.frames < SF_COUNT_MAX;
     if (!decoder->file_ || !hasLength || info.channels > kChannels) return nullptr;
 

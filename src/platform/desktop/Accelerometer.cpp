@@ -1,10 +1,14 @@
 #include "platform/desktop/Accelerometer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 
+#include "platform/base/Format.h"
 #include "platform/input/Input.h"
 
 namespace kw {
@@ -29,9 +33,16 @@ std::string findSensor(const std::string& devicesFolder) {
     return {};
 }
 
+/// A sensor's value is a short line. A stream of the standard library would let its descriptor
+/// pass to a program that another thread starts meanwhile.
 std::optional<double> numberIn(const std::string& file) {
-    double number = 0;
-    return std::ifstream(file) >> number ? std::optional(number) : std::nullopt;
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::array<char, 64> text{};
+    const ssize_t length = ::read(descriptor, text.data(), text.size());
+    close(descriptor);
+    if (length <= 0) return std::nullopt;
+    return textToNumber(std::string_view(text.data(), static_cast<std::size_t>(length)));
 }
 
 }  // namespace

@@ -12,7 +12,10 @@ std::string findResources(const std::string& executable, const std::string& appI
 /// written there.
 std::string prepareDocuments(const std::string& appId);
 
-/// A new folder that only this user can enter, removed with all that is in it.
+/// A new folder that only this user can enter, removed with all that is in it. A copy that is
+/// killed leaves its folder behind, so each new one first clears those of the copies that are gone:
+/// a copy holds a lock on the file ".lock" in its folder for as long as it lives, and a folder
+/// whose lock is free is a dead copy's.
 class TemporaryFolder {
 public:
     /// Throws a `StartupError` when it cannot be made.
@@ -24,7 +27,14 @@ public:
     const std::string& path() const { return path_; }
 
 private:
+    /// Takes the lock of the folder just made. Gives false where another copy found the folder
+    /// before that, took it for a dead copy's and cleared it.
+    bool claim();
+
     std::string path_;
+    /// -1 where the system cannot lock a file there, and the folder is then never cleared by
+    /// another copy.
+    int lock_ = -1;
 };
 
 }  // namespace kw

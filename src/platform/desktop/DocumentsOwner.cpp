@@ -11,8 +11,11 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +31,11 @@ constexpr std::string_view kAnswer = "raised\n";
 /// How long a later copy waits for the owner's answer. The owner answers from its event loop, which
 /// may be busy with its first picture.
 constexpr timeval kPatienceOfALaterCopy = {.tv_sec = 3, .tv_usec = 0};
+/// How long a later copy waits for an owner that has the lock but does not listen yet, and how
+/// often it looks again meanwhile. Between the two steps an owner only makes its socket, so on a
+/// machine that is not overloaded the wait is a few milliseconds at most.
+constexpr std::chrono::milliseconds kPatienceWithAStartingOwner{3000};
+constexpr std::chrono::milliseconds kWhileTheOwnerStarts{5};
 /// How long the owner waits for a request, which a copy sends as soon as it connects. A connection
 /// that says nothing must not hold up the ones behind it.
 constexpr timeval kPatienceOfTheOwner = {.tv_sec = 0, .tv_usec = 500'000};
@@ -72,17 +80,56 @@ bool receives(int connection, std::string_view text) {
            std::string_view(buffer.data(), text.size()) == text;
 }
 
-bool askToRaise(const std::string& socketPath) {
+/// Whether the process at the other end bound its socket at `path` itself: a link there, or a
+/// socket moved there, leads to one bound somewhere else.
+bool isBoundAt(int connection, const std::string& path) {
+    sockaddr_un peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(connection, reinterpret_cast<sockaddr*>(&peer), &size) != 0 ||
+        peer.sun_family != AF_UNIX || size <= offsetof(sockaddr_un, sun_path)) {
+        return false;
+    }
+    const std::filesystem::path bound(
+        std::string(peer.sun_path, strnlen(peer.sun_path, size - offsetof(sockaddr_un, sun_path))));
+    const std::filesystem::path wanted(path);
+    // The same folder may go by more than one path.
+    std::error_code error;
+    return bound.filename() == wanted.filename() &&
+           std::filesystem::equivalent(bound.parent_path(), wanted.parent_path(), error);
+}
+
+/// What a later copy hears at the owner's socket.
+enum class Answer {
+    Raised,
+    /// There is no socket yet, or it does not listen yet.
+    OwnerIsStarting,
+    /// The owner cannot be asked, or did not answer as an owner does.
+    Nothing,
+};
+
+Answer askToRaise(const std::string& socketPath) {
     const auto address = addressOf(socketPath);
-    if (!address) return false;
+    if (!address) return Answer::Nothing;
+    // Only a socket of this user's is the owner's, and the link that connect would follow to
+    // another is not believed.
+    struct stat status {};
+    if (lstat(socketPath.c_str(), &status) != 0) {
+        return errno == ENOENT ? Answer::OwnerIsStarting : Answer::Nothing;
+    }
+    if (!S_ISSOCK(status.st_mode) || status.st_uid != getuid()) return Answer::Nothing;
+
     const int connection = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (connection < 0) return false;
+    if (connection < 0) return Answer::Nothing;
     setPatience(connection, kPatienceOfALaterCopy);
-    const bool hasRaised = connect(connection, asSocketAddress(*address), sizeof *address) == 0 &&
-                           isSameUser(connection) && sends(connection, kRequest) &&
-                           receives(connection, kAnswer);
+    if (connect(connection, asSocketAddress(*address), sizeof *address) != 0) {
+        const bool isStarting = errno == ENOENT || errno == ECONNREFUSED;
+        close(connection);
+        return isStarting ? Answer::OwnerIsStarting : Answer::Nothing;
+    }
+    const bool hasRaised = isSameUser(connection) && isBoundAt(connection, socketPath) &&
+                           sends(connection, kRequest) && receives(connection, kAnswer);
     close(connection);
-    return hasRaised;
+    return hasRaised ? Answer::Raised : Answer::Nothing;
 }
 
 /// Gives -1 where there can be no socket. The caller holds the lock, so a socket at the path is
@@ -118,14 +165,25 @@ DocumentsOwner::DocumentsOwner(const std::string& documentsPath, const std::stri
         throw StartupError(
             concat("Cannot save in ", documentsPath, ": ", std::strerror(errno), "."));
     }
-    if (flock(lock_, LOCK_EX | LOCK_NB) == 0) {
-        listener_ = listenAt(socketPath_);
-    } else if (errno == EWOULDBLOCK) {
-        close(lock_);
-        throw AlreadyRunning(concat(title, " is already running."), askToRaise(socketPath_));
+    // An owner takes the lock, then makes its socket and listens, so a later copy that comes in
+    // between finds no socket, or one that refuses it. It waits for the owner to listen, or to end,
+    // in which case it takes the owner's place.
+    const auto deadline = std::chrono::steady_clock::now() + kPatienceWithAStartingOwner;
+    for (;;) {
+        if (flock(lock_, LOCK_EX | LOCK_NB) == 0) {
+            listener_ = listenAt(socketPath_);
+            return;
+        }
+        // Any other failure is the system's, where it cannot lock this folder, and says nothing of
+        // another copy. Without the lock the socket that is there may be another copy's, and stays.
+        if (errno != EWOULDBLOCK) return;
+        const Answer answer = askToRaise(socketPath_);
+        if (answer != Answer::OwnerIsStarting || std::chrono::steady_clock::now() >= deadline) {
+            close(lock_);
+            throw AlreadyRunning(concat(title, " is already running."), answer == Answer::Raised);
+        }
+        std::this_thread::sleep_for(kWhileTheOwnerStarts);
     }
-    // Any other failure is the system's, where it cannot lock this folder, and says nothing of
-    // another copy. Without the lock the socket that is there may be another copy's, and stays.
 }
 
 DocumentsOwner::~DocumentsOwner() {

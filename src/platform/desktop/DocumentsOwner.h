@@ -28,13 +28,17 @@ private:
 /// The claim is a lock on the file "lock" in the directory, which the system drops when the process
 /// ends, however it ends: a crash or a kill leaves no stale claim behind. Beside it the owner
 /// listens on the socket "window.socket", where a later copy asks it to raise its window. Only the
-/// same user can open the socket, and each side checks that the other is that user. A socket that a
-/// killed owner left behind is replaced by the next.
+/// same user can open the socket, and each side checks that the other is that user. A later copy
+/// believes only a socket that the owner bound at that very place, so a link there to another
+/// program's socket is not taken for the owner. A socket that a killed owner left behind is
+/// replaced by the next.
 class DocumentsOwner {
 public:
     /// Claims the directory, which must exist. Where another process holds it, asks that one to
     /// raise its window and throws `AlreadyRunning` with "<title> is already running.", having
-    /// changed nothing in the directory. Throws a `StartupError` when the lock file can be neither
+    /// changed nothing in the directory. Two copies started at once race for the lock, so the one
+    /// that loses waits a few seconds at most for the other to listen, and takes its place where
+    /// the other ends meanwhile. Throws a `StartupError` when the lock file can be neither
     /// opened nor made. A socket that cannot be made, for instance because the directory's path is
     /// too long for one, only means that later copies cannot raise this one.
     DocumentsOwner(const std::string& documentsPath, const std::string& title);

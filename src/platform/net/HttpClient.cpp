@@ -1,11 +1,14 @@
 #include "platform/net/HttpClient.h"
 
+#include <sys/socket.h>
+
 #include <algorithm>
 
 #include "platform/base/Ascii.h"
 #include "platform/base/Format.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/net/Url.h"
+#include "platform/system/Descriptors.h"
 
 namespace kw {
 
@@ -45,6 +48,12 @@ bool isThisMachine(const std::string& host) {
     return host == "localhost" || host == "127.0.0.1" || host == "[::1]";
 }
 
+/// The library keeps its connections for the next request, and would make them without
+/// close-on-exec: a program that the game started meanwhile would hold them open.
+curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address) {
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 }  // namespace
 
 /// The library's set of running transfers, with the connections that they share.
@@ -52,7 +61,8 @@ struct HttpClient::Pool {
     ~Pool() { curl.multiCleanup(handle); }
 
     const CurlLibrary curl;
-    CURLM* handle = curl.multiInit();
+    /// The pool makes a pair of sockets to wake itself.
+    CURLM* handle = closingOnExec([&] { return curl.multiInit(); });
 };
 
 /// One request and its answer so far. It is in the pool for as long as it lives.
@@ -68,6 +78,7 @@ public:
         set(CURLOPT_WRITEDATA, this);
         set(CURLOPT_ACCEPT_ENCODING, "");
         set(CURLOPT_NOSIGNAL, 1L);
+        set(CURLOPT_OPENSOCKETFUNCTION, &openSocket);
         // Or else dropping an exchange would wait for a slow name lookup to end.
         set(CURLOPT_QUICK_EXIT, 1L);
         curl_.multiAddHandle(pool_.handle, handle_);

@@ -1,7 +1,11 @@
 #include "platform/render/Font.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <hb.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +58,38 @@ GlyphBitmap bitmapOf(const FT_GlyphSlotRec& slot) {
     return bitmap;
 }
 
+/// A font file in memory. The libraries would open it themselves with a descriptor that passes to
+/// any program that another thread starts meanwhile; this one is closed at once, and never would.
+class MappedFile {
+public:
+    explicit MappedFile(const char* path) {
+        const int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            void* bytes = mmap(nullptr, status.st_size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+            if (bytes != MAP_FAILED) {
+                bytes_ = static_cast<const char*>(bytes);
+                size_ = static_cast<std::size_t>(status.st_size);
+            }
+        }
+        close(descriptor);
+    }
+    ~MappedFile() {
+        if (bytes_) munmap(const_cast<char*>(bytes_), size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    /// Null where the file could not be read.
+    const char* bytes() const { return bytes_; }
+    std::size_t size() const { return size_; }
+
+private:
+    const char* bytes_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
 Typeface typefaceNamed(std::string_view name) {
@@ -67,10 +103,12 @@ Typeface typefaceNamed(std::string_view name) {
 class Fonts::Face {
 public:
     explicit Face(Typeface typeface)
-        : typeface_(typeface), path_(kFontFiles[static_cast<std::size_t>(typeface)]) {
-        const Handle<hb_blob_t> file(hb_blob_create_from_file_or_fail(path_));
-        check(file != nullptr, concat("Cannot read the font ", path_));
-        const Handle<hb_face_t> face(hb_face_create(file.get(), 0));
+        : typeface_(typeface), path_(kFontFiles[static_cast<std::size_t>(typeface)]), file_(path_) {
+        check(file_.bytes() != nullptr, concat("Cannot read the font ", path_));
+        const Handle<hb_blob_t> blob(hb_blob_create(file_.bytes(),
+                                                    static_cast<unsigned>(file_.size()),
+                                                    HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+        const Handle<hb_face_t> face(hb_face_create(blob.get(), 0));
         font_.reset(hb_font_create(face.get()));
         unit_ = 1.0 / hb_face_get_upem(face.get());
     }
@@ -125,12 +163,16 @@ private:
         check(FT_Init_FreeType(&library) == 0, "Cannot start the font rasteriser");
         library_.reset(library);
         FT_Face face = nullptr;
-        check(FT_New_Face(library, path_, 0, &face) == 0, concat("Cannot read the font ", path_));
+        check(FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(file_.bytes()),
+                                 static_cast<FT_Long>(file_.size()), 0, &face) == 0,
+              concat("Cannot read the font ", path_));
         outlines_.reset(face);
     }
 
     Typeface typeface_;
     const char* path_;
+    /// Read by both libraries, for as long as either keeps the face.
+    MappedFile file_;
     Handle<hb_font_t> font_;
     double unit_ = 0;  ///< The font's design unit as a share of its size.
     Handle<FT_LibraryRec_> library_;

@@ -15,11 +15,13 @@ namespace {
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
 /// Pixels. No graphics card takes more, so a longer side means a damaged file.
 constexpr Uint32 kLongestSide = 16384;
+/// Reading, with the file's descriptor closed in any program that the game starts meanwhile.
+constexpr const char* kReadKeptFromPrograms = "rbe";
 
 }  // namespace
 
 std::optional<PixelSize> readPictureSize(const std::string& path) {
-    const SdlHandle<SDL_RWops> file(SDL_RWFromFile(path.c_str(), "rb"));
+    const SdlHandle<SDL_RWops> file(SDL_RWFromFile(path.c_str(), kReadKeptFromPrograms));
     std::array<char, kPngStart.size()> start{};
     if (!file || SDL_RWread(file.get(), start.data(), start.size(), 1) != 1) return std::nullopt;
 
@@ -35,7 +37,8 @@ std::optional<PixelSize> readPictureSize(const std::string& path) {
 }
 
 std::optional<Pixels> readPicture(const std::string& path) {
-    SdlHandle<SDL_Surface> surface(IMG_Load(path.c_str()));
+    SdlHandle<SDL_Surface> surface(
+        IMG_Load_RW(SDL_RWFromFile(path.c_str(), kReadKeptFromPrograms), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }

@@ -1,7 +1,10 @@
+#include <fcntl.h>
 #include <sndfile.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/audio/Audio.h"
 #include "platform/base/Format.h"
@@ -236,6 +239,35 @@ TEST_F(AudioTest, AStreamGoesOnFromWhereItWasUnlessRewound) {
     host.advance(4000);
     audio().play(stream);
     EXPECT_NEAR(placeInSlope(), 100, 1) << "After its end it starts over";
+}
+
+TEST_F(AudioTest, APlayingStreamKeepsItsFileFromTheProgramsThatTheGameStarts) {
+    namespace fs = std::filesystem;
+    audio().play(audio().loadStream("slope.wav"));
+    host.advance(100);
+    const fs::path file = fs::canonical(host.resourcePath + "/slope.wav");
+    int openings = 0;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        if (fs::read_symlink(entry.path(), error) != file) continue;
+        ++openings;
+        EXPECT_NE(fcntl(std::stoi(entry.path().filename()), F_GETFD) & FD_CLOEXEC, 0);
+    }
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(AudioTest, AnMp3LoadsWhateverTheWorkingFolderHolds) {
+    // A file without a tag is taken for an MP3 only once it has no resource fork of an old Mac,
+    // which a folder copied from one holds in places such as these.
+    namespace fs = std::filesystem;
+    writeMp3(host, "blip.mp3", tone(1000, 30));
+    fs::create_directories(host.documentPath("copied/.AppleDouble"));
+    host.writeDocument("copied/._", "not a sound");
+    const fs::path before = fs::current_path();
+    fs::current_path(host.documentPath("copied"));
+    EXPECT_TRUE(audio().loadSound("blip.mp3"));
+    EXPECT_TRUE(audio().loadStream("blip.mp3"));
+    fs::current_path(before);
 }
 
 TEST_F(AudioTest, SuspendingHoldsThePlace) {

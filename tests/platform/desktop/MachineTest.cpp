@@ -1,4 +1,11 @@
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "platform/base/Format.h"
 #include "platform/desktop/Accelerometer.h"
@@ -42,6 +49,61 @@ TEST_F(MachineTest, DocumentsFallBackOnTheHomeFolder) {
     const ScopedVariable variables[] = {{"XDG_DATA_HOME", "relative"}, {"HOME", path("me")}};
     EXPECT_EQ(prepareDocuments("game"), path("me/.local/share/game"));
     EXPECT_TRUE(fs::is_directory(path("me/.local/share/game")));
+}
+
+/// The names in a folder.
+std::set<std::string> namesIn(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.insert(entry.path().filename());
+    }
+    return names;
+}
+
+TEST_F(MachineTest, AStartClearsTheTemporaryFoldersOfCopiesThatAreGoneAndOnlyThose) {
+    fs::create_directories(path("tmp"));
+    const ScopedVariable temporary("TMPDIR", path("tmp"));
+    const auto folder = [&](const std::string& name, bool isMarked) {
+        fs::create_directories(path(name));
+        host.writeDocument(name + "/page", "");
+        if (isMarked) host.writeDocument(name + "/.lock", "");
+    };
+
+    int told[2];
+    ASSERT_EQ(pipe(told), 0);
+    const pid_t killed = fork();
+    if (killed == 0) {
+        const auto* made = new TemporaryFolder("game");
+        (void)!write(told[1], made->path().c_str(), made->path().size());
+        pause();
+    }
+    close(told[1]);
+    std::string killedFolder(256, '\0');
+    killedFolder.resize(std::max<ssize_t>(read(told[0], killedFolder.data(), 256), 0));
+    close(told[0]);
+    kill(killed, SIGKILL);
+    waitpid(killed, nullptr, 0);
+    ASSERT_TRUE(fs::is_directory(killedFolder));
+
+    const TemporaryFolder live("game");
+    host.writeDocument("tmp/" + fs::path(live.path()).filename().string() + "/page", "");
+    folder("tmp/game-nolock", false);
+    folder("tmp/other-abc123", true);
+    folder("elsewhere/game-dead00", true);
+    fs::create_directory_symlink(path("elsewhere/game-dead00"), path("tmp/game-linked"));
+    std::set<std::string> kept = namesIn(path("tmp"));
+    kept.erase(fs::path(killedFolder).filename());
+    if (getuid() == 0) {
+        folder("tmp/game-theirs", true);
+        ASSERT_EQ(chown(path("tmp/game-theirs").c_str(), 65534, 65534), 0);
+        kept.insert("game-theirs");
+    }
+
+    const TemporaryFolder next("game");
+    kept.insert(fs::path(next.path()).filename());
+    EXPECT_EQ(namesIn(path("tmp")), kept);
+    EXPECT_EQ(namesIn(live.path()), (std::set<std::string>{".lock", "page"}));
+    EXPECT_EQ(namesIn(path("elsewhere/game-dead00")), (std::set<std::string>{".lock", "page"}));
 }
 
 TEST_F(MachineTest, AnAddressReachesTheDesktopAsOneUntouchedArgumentOrNotAtAll) {

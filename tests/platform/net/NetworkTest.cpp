@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <cerrno>
+#include <filesystem>
+#include <set>
+#include <string>
 
 #include "platform/net/Network.h"
 #include "platform/time/EventLoop.h"
@@ -51,6 +58,34 @@ TEST_F(NetworkTest, CarriesMethodHeadersAndBodyBothWays) {
         EXPECT_EQ(received.header("authorization"), "Basic abc");
         EXPECT_EQ(received.body, body);
     }
+}
+
+/// The descriptors of this process that a program started now would be given, but for the
+/// connections that the server on `port` took.
+std::set<int> descriptorsOpenToPrograms(int port) {
+    std::set<int> descriptors;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int descriptor = std::stoi(entry.path().filename());
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        const bool isServers =
+            getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+            address.sin_family == AF_INET && ntohs(address.sin_port) == port;
+        const int flags = fcntl(descriptor, F_GETFD);
+        if (flags >= 0 && (flags & FD_CLOEXEC) == 0 && !isServers) descriptors.insert(descriptor);
+    }
+    return descriptors;
+}
+
+TEST_F(NetworkTest, KeepsItsConnectionsFromTheProgramsThatTheGameStarts) {
+    const std::string url = server.url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    const std::set<int> before = descriptorsOpenToPrograms(port);
+    server.stall("/slow");
+    Transfer onTheWire = send({.url = server.url("/slow")});
+    ASSERT_TRUE(host.waitUntil([&] { return !server.requests().empty(); }));
+    EXPECT_EQ(descriptorsOpenToPrograms(port), before) << "the connection and the pool's sockets";
+    onTheWire.cancel();
 }
 
 TEST_F(NetworkTest, AnUnwelcomeStatusIsStillAnAnswer) {

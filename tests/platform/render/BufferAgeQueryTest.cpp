@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/render/BufferAgeQuery.h"
+#include "support/platform/XServer.h"
 
 namespace kw {
 namespace {
@@ -46,6 +47,7 @@ TEST(BufferAgeQueryTest, AnswersOnEveryDriverWithoutEndingTheProcess) {
     } cases[] = {{"offscreen", "opengl", false}, {"offscreen", "opengles2", false},
                  {"x11", "opengl", false},       {"x11", "opengles2", false},
                  {"x11", "opengl", true},        {"x11", "opengles2", true}};
+    const test::XServer server;
     const bool hasX = std::getenv("DISPLAY") != nullptr;
     for (const auto& [video, rendererName, forcesEgl] : cases) {
         SCOPED_TRACE(testing::Message()
@@ -220,6 +222,7 @@ TEST_F(FakeDriverTest, AsksAboutTheDrawableOfEachFrame) {
 }
 
 TEST(BufferAgeQueryTest, AnXErrorOfTheRealServerMeansThatTheDriverCannotTell) {
+    const test::XServer server;
     const DriverWindow window("x11", "opengl");
     if (!window.renderer()) GTEST_SKIP() << "No X server";
     // GLX is told to offer buffer ages, and to draw into a window that no client made, which the
