@@ -131,15 +131,14 @@ def first_pictures(desktop, game, bare, *bare_size):
 def large_window(game, bare):
     with Desktop(*LARGE_SCREEN) as desktop:
         desktop.launch(game)
-        # The window is centred on the screen, and the game drawn twice as large in it.
-        start = [(screen - window) // 2 + 2 * point
-                 for screen, window, point in zip(LARGE_SCREEN, LARGE_WINDOW, START)]
-        desktop.expect_colour("the home screen", start, is_sky_blue)
-        geometry = desktop.xdotool("search", "--onlyvisible", "--name", "^Tovalo$",
-                                   "getwindowgeometry")
+        # The game is drawn twice as large in the window, which is centred on the screen.
+        desktop.expect_colour("the home screen", [2 * point for point in START], is_sky_blue)
+        place, size, _ = desktop.window_geometry()
         desktop.close()
         width, height = LARGE_WINDOW
-        desktop.check(f"{width}x{height}" in geometry, f"the large window, not {geometry}")
+        centred = tuple((screen - side) // 2 for screen, side in zip(LARGE_SCREEN, LARGE_WINDOW))
+        desktop.check(size == LARGE_WINDOW and place == centred,
+                      f"the large window, not {size} at {place}")
         print(f"A window of {width} x {height} on a screen of {LARGE_SCREEN[0]} x {LARGE_SCREEN[1]}:")
         first_pictures(desktop, game, bare, width, height)
 

@@ -12,11 +12,11 @@ play=(
     nlohmann-json3-dev libfmt-dev libsqlite3-dev libbox2d-dev
     libcurl4-openssl-dev libssl-dev libsecret-1-dev ca-certificates xdg-utils
     fonts-dosis fonts-liberation fonts-dejavu-core
-    xfonts-base
+    xfonts-base libdecor-0-plugin-1-cairo
 )
 develop=(
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    libegl1 xvfb xauth xdotool
+    libegl1 xvfb xauth xdotool weston mesa-vulkan-drivers
     libcairo2-dev
     git clang-format clang-tidy python3
 )

@@ -6,6 +6,7 @@ Nothing here waits for a fixed time and hopes: every wait is for something that 
 import json
 import mmap
 import os
+import re
 import signal
 import struct
 import subprocess
@@ -60,10 +61,18 @@ def is_gold(r, g, b):
 
 class Desktop:
     """An X server, by default just the size of the game's window, and a home for a player who is
-    new."""
+    new. With `wayland`, a Wayland compositor shows its windows in a window of its own on the X
+    server, which carries the pointer to it, and places them where it likes: by default on a screen
+    with room around the window and its frame. A strip at the right of the X server is left to it,
+    for the pointer to rest on: the compositor follows it only by how far it moves, and learns
+    where it is again each time that it comes back."""
 
-    def __init__(self, width=WIDTH, height=HEIGHT):
-        self.width, self.height = width, height
+    def __init__(self, width=None, height=None, wayland=False):
+        self.wayland = wayland
+        room = (64, 96) if wayland else (0, 0)
+        self.output_width, self.height = width or WIDTH + room[0], height or HEIGHT + room[1]
+        self.width = self.output_width + (8 if wayland else 0)
+        self._origin = None
 
     def __enter__(self):
         self._scratch = tempfile.TemporaryDirectory()
@@ -79,18 +88,46 @@ class Desktop:
         with open(self.home / "Xvfb_screen0", "rb") as file:
             self._screen = mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ)
         self.process = None
+        self._compositor = self._start_compositor() if self.wayland else None
         return self
 
     def __exit__(self, *_):
-        for process in filter(None, (self.process, self._server)):
-            process.terminate() if process is self._server else process.kill()
+        for process in filter(None, (self.process, self._compositor, self._server)):
+            process.kill() if process is self.process else process.terminate()
             process.wait()
         self._scratch.cleanup()
+
+    def _start_compositor(self):
+        """Weston on the X server, with a black background and no panel, animation or screen lock,
+        so that nothing but the game's windows is seen. It draws with pixman, which spares the
+        processor that the games share."""
+        runtime = self.home / "runtime"
+        runtime.mkdir(mode=0o700)
+        (self.home / "weston.ini").write_text(
+            "[core]\nidle-time=0\n[shell]\nbackground-color=0xff000000\npanel-position=none\n"
+            "locking=false\nanimation=none\nclose-animation=none\nstartup-animation=none\n"
+            "focus-animation=none\n")
+        with open(self.home / "weston.log", "w") as log:
+            compositor = subprocess.Popen(
+                ["weston", "--backend=x11-backend.so", "--use-pixman",
+                 f"--width={self.output_width}", f"--height={self.height}",
+                 "--socket=wayland-tovalo", f"--config={self.home / 'weston.ini'}"],
+                env={**self.environment, "XDG_RUNTIME_DIR": str(runtime)}, stdout=log, stderr=log)
+        self.environment.update(XDG_RUNTIME_DIR=str(runtime), WAYLAND_DISPLAY="wayland-tovalo")
+        if not wait_for(lambda: (runtime / "wayland-tovalo").exists(), 30):
+            said = (self.home / "weston.log").read_text()
+            raise Failure(f"Expected weston to start. It said:\n{said}")
+        self.xdotool("mousemove", self.width - 1, self.height - 1)
+        return compositor
 
     # The program
 
     def launch(self, program, *arguments, **variables):
         """As from the desktop's menu: the output goes to a log, not to a terminal."""
+        if self.wayland:
+            # Where the new window lies is seen once the last one is gone.
+            self.expect("no window before the launch", self.is_blank)
+        self._origin = None
         with open(self.home / "log", "w") as log:
             self.process = subprocess.Popen([program, *map(str, arguments)], cwd=self.home,
                                             env={**self.environment, **variables},
@@ -186,23 +223,92 @@ class Desktop:
 
     # Looking
 
+    # Points and areas are of the game's window, without its frame.
+
     def area(self, left, top, right, bottom):
+        """The window must have been seen."""
+        x, y = self._seen_origin()
+        return self._screen_area(left + x, top + y, right + x, bottom + y)
+
+    def _screen_area(self, left, top, right, bottom):
         header_size, = struct.unpack_from(">I", self._screen, 0)
         colour_count, = struct.unpack_from(">I", self._screen, 76)
         origin = header_size + 12 * colour_count
         return b"".join(self._screen[origin + 4 * (y * self.width + left):origin + 4 * (y * self.width + right)]
                         for y in range(top, bottom))
 
-    def colour(self, point):
+    def _screen_colour(self, point):
         x, y = point
-        blue, green, red, _ = self.area(x, y, x + 1, y + 1)
+        blue, green, red, _ = self._screen_area(x, y, x + 1, y + 1)
         return red, green, blue
+
+    def colour(self, point):
+        """Black until the game's window has been seen."""
+        origin = self._seen_origin()
+        if not origin:
+            return 0, 0, 0
+        return self._screen_colour((point[0] + origin[0], point[1] + origin[1]))
+
+    def _seen_origin(self):
+        """Where the game's window is on the screen, once it has been seen there."""
+        if self._origin is None:
+            self._origin = self._window_origin()
+        return self._origin
+
+    def _window_frame(self):
+        """Under the compositor: the box of what is not its background, from the middle of the
+        screen, which a window of more than half its size covers wherever it is placed."""
+        middle_x, middle_y = self.output_width // 2, self.height // 2
+
+        def edge(x, y, step_x, step_y):
+            while 0 <= x + step_x < self.output_width and 0 <= y + step_y < self.height and \
+                    self._screen_colour((x + step_x, y + step_y)) != (0, 0, 0):
+                x, y = x + step_x, y + step_y
+            return x if step_x else y
+
+        if self._screen_colour((middle_x, middle_y)) == (0, 0, 0):
+            return None
+        return (edge(middle_x, middle_y, -1, 0), edge(middle_x, middle_y, 0, -1),
+                edge(middle_x, middle_y, 1, 0) + 1, edge(middle_x, middle_y, 0, 1) + 1)
+
+    def _x_window_geometry(self):
+        """Where the window is on the X server and its size; nothing before it is there."""
+        search = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^Tovalo$", "getwindowgeometry"],
+            env=self.environment, stdout=subprocess.PIPE, text=True)
+        position = re.search(r"Position: (\d+),(\d+)", search.stdout)
+        size = re.search(r"Geometry: (\d+)x(\d+)", search.stdout)
+        if not position or not size:
+            return None
+        return tuple(map(int, position.groups())), tuple(map(int, size.groups()))
+
+    def _window_origin(self):
+        """Under the compositor, the game's window lies at the foot of its frame, once all of it
+        is seen: it has the game's shape, and the frame is as wide."""
+        if not self.wayland:
+            geometry = self._x_window_geometry()
+            return geometry and geometry[0]
+        frame = self._window_frame()
+        if not frame:
+            return None
+        left, top, right, bottom = frame
+        height = round((right - left) * HEIGHT / WIDTH)
+        return (left, bottom - height) if bottom - top >= height else None
+
+    def window_geometry(self):
+        """Where the game's window is on the screen and its size, without the frame; and how
+        much of the frame lies above it."""
+        if not self.wayland:
+            return *self._x_window_geometry(), 0
+        left, top, right, bottom = self._window_frame()
+        x, y = self._origin
+        return (x, y), (right - left, bottom - y), y - top
 
     def shows(self, point, is_colour):
         return is_colour(*self.colour(point))
 
     def is_blank(self):
-        return self.colour((self.width // 2, self.height // 2)) == (0, 0, 0)
+        return self._screen_colour((self.output_width // 2, self.height // 2)) == (0, 0, 0)
 
     def check(self, holds, what):
         if not holds:
@@ -232,7 +338,12 @@ class Desktop:
         return search.stdout.split()
 
     def drag(self, start, end):
-        self.xdotool("mousemove", *start, "mousedown", 1, "mousemove", *end, "mouseup", 1)
+        """Within the game's window. Under the compositor, which draws the pointer, the pointer
+        then goes back to rest beside it."""
+        x, y = self._seen_origin()
+        away = ("mousemove", self.width - 1, self.height - 1) if self.wayland else ()
+        self.xdotool("mousemove", start[0] + x, start[1] + y, "mousedown", 1,
+                     "mousemove", end[0] + x, end[1] + y, "mouseup", 1, *away)
 
     def repeat_until(self, what, action, condition, seconds=10):
         """A screen takes no touches while it comes in, so a player sometimes has to try again."""

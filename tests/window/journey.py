@@ -4,7 +4,8 @@
     tests/window/journey.py build/release/tovalo [NAME=VALUE ...]
 
 Each NAME=VALUE is set in the game's environment, as a player's setup may have it: for instance
-SDL_VIDEO_X11_FORCE_EGL=1, which some players' drivers need.
+SDL_VIDEO_X11_FORCE_EGL=1, which some players' drivers need, or SDL_VIDEODRIVER=wayland, with which
+the game is played as a native client of a Wayland compositor.
 """
 
 import json
@@ -21,11 +22,11 @@ FIRST_PACK = Path(__file__).resolve().parents[2] / "resources/Packs/Pack01"
 NEXT_PAGE = (965, 500)
 NEXT_LEVEL = (1002, 150)
 
-# A netbook's screen of 1024 x 600 pixels, with points of it on plain parts of the home screen's
-# START and of the buttons in its two lower corners.
+# A netbook's screen of 1024 x 600 pixels, and points of the window that fits it on plain parts of
+# the home screen's START and of the buttons in its two lower corners.
 NETBOOK = (1024, 600)
-NETBOOK_START = (442, 372)
-NETBOOK_CORNERS = [(40, 500), (940, 500)]
+NETBOOK_START = (442, 361)
+NETBOOK_CORNERS = [(40, 489), (940, 489)]
 
 
 def pole(number, count):
@@ -61,8 +62,9 @@ def play_level(desktop, number):
 def first_evening(desktop, game):
     desktop.launch(game)
     desktop.expect_colour("the home screen", START, is_sky_blue)
-    geometry = desktop.xdotool("search", "--onlyvisible", "--name", "^Tovalo$", "getwindowgeometry")
-    desktop.check(f"{WIDTH}x{HEIGHT}" in geometry, "a window of the usual size")
+    _, size, title_bar = desktop.window_geometry()
+    desktop.check(size == (WIDTH, HEIGHT), f"a window of the usual size, not {size}")
+    desktop.check(title_bar >= 20 or not desktop.wayland, f"a title bar, not {title_bar} pixels")
     held = desktop.descriptors_open_to_programs()
     desktop.check(not held, f"nothing held open for the programs that the game starts, not {held}")
 
@@ -103,7 +105,8 @@ def second_evening(desktop, game):
 
 
 def without_display(desktop, game):
-    environment = {name: value for name, value in desktop.environment.items() if name != "DISPLAY"}
+    environment = {name: value for name, value in desktop.environment.items()
+                   if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
     run = subprocess.run([game], env=environment, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                          text=True, timeout=60)
     is_clear = run.stdout.startswith("There is no display") and run.stdout.count("\n") == 1
@@ -124,24 +127,29 @@ def cannot_save(desktop, game):
 
 def on_a_netbook(game, setup):
     """The window fits the small screen, and so does every control."""
-    with Desktop(*NETBOOK) as netbook:
+    with Desktop(*NETBOOK, wayland=is_wayland(setup)) as netbook:
         netbook.environment.update(setup)
         netbook.launch(game)
         netbook.expect_colour("the home screen", NETBOOK_START, is_sky_blue)
-        geometry = netbook.xdotool("search", "--onlyvisible", "--name", "^Tovalo$",
-                                   "getwindowgeometry")
-        netbook.check("Position: 0,11 " in geometry and "Geometry: 1024x577" in geometry,
-                      f"the window to fill the screen's width, not {geometry}")
+        # Weston places the window as it likes.
+        place, size = netbook.window_geometry()[:2]
+        netbook.check(size == (1024, 577) and (place == (0, 11) or netbook.wayland),
+                      f"the window to fill the screen's width, not {size} at {place}")
         for corner in NETBOOK_CORNERS:
             netbook.check(netbook.shows(corner, is_teal), f"a button at {corner}")
         netbook.close()
+
+
+def is_wayland(setup):
+    """Played as a native Wayland client of weston, whose own window on the X server shows it."""
+    return setup.get("SDL_VIDEODRIVER") == "wayland"
 
 
 def main():
     game = Path(sys.argv[1]).resolve()
     setup = dict(word.split("=", 1) for word in sys.argv[2:])
     try:
-        with Desktop() as desktop:
+        with Desktop(wayland=is_wayland(setup)) as desktop:
             desktop.environment.update(setup)
             for chapter in (first_evening, second_evening, without_display, cannot_save):
                 chapter(desktop, game)

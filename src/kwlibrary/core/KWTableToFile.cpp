@@ -105,6 +105,7 @@ bool writeAndVerify(std::string_view text, std::string_view fileName, Directory 
 
 /// Writes the text beside the file, reads it back and only then renames it over the file.
 bool replaceFile(std::string_view text, std::string_view fileName, Directory directory) {
+    const auto hold = files().writeGuard()->hold();
     const std::string temporary = concat(fileName, "-new");
     for (int attempt = 1; attempt <= kWriteAttempts; ++attempt) {
         if (writeAndVerify(text, temporary, directory)) {

@@ -58,12 +58,18 @@ void writeLine(std::FILE* stream, std::string_view line) {
 
 struct DesktopHost::Parts {
     explicit Parts(const DesktopHostDef& def)
-        : resourcePath(findResources("/proc/self/exe", def.appId)),
+        : deadline(kStopGraceMilliseconds, [guard = writeGuard] { guard->closeForGood(); }),
+          resourcePath(findResources("/proc/self/exe", def.appId)),
           documentsPath(prepareDocuments(def.appId)),
           owner(documentsPath, def.title),
           temporaryFolder(def.appId),
           window(def.title, {def.width, def.height}) {}
 
+    /// Every write of the documents and temporary files holds it.
+    std::shared_ptr<WriteGuard> writeGuard = std::make_shared<WriteGuard>();
+    /// Started by a stop signal, and ended only once the window is gone too, since closing it may
+    /// wait on the graphics driver as well.
+    ProcessDeadline deadline;
     std::string resourcePath;
     std::string documentsPath;
     /// Before anything reads or writes a document. It is the process's, not the engine's, so that
@@ -89,7 +95,11 @@ DesktopHost::DesktopHost(DesktopHostDef def) : def_(std::move(def)) {
 DesktopHost::~DesktopHost() = default;
 
 int DesktopHost::run() {
-    const StopSignalWatcher watcher(&WindowEvents::askToClose);
+    const StopSignalWatcher watcher([this](int signal) {
+        WindowEvents::askToClose();
+        // As a shell tells of a process that the signal ended.
+        parts_->deadline.start(128 + signal);
+    });
     Engine::current().deliver({SystemEventType::ApplicationStart});
     showFirstPicture();
     bool isOpen = parts_->events.waitAndDeliver(0);
@@ -179,7 +189,8 @@ DeviceProfile DesktopHost::deviceProfile() const {
 FilesDef DesktopHost::filesDef() {
     return {.resourcePath = parts_->resourcePath,
             .documentsPath = parts_->documentsPath,
-            .temporaryPath = parts_->temporaryFolder.path()};
+            .temporaryPath = parts_->temporaryFolder.path(),
+            .writeGuard = parts_->writeGuard};
 }
 
 void DesktopHost::printLine(std::string_view line) {

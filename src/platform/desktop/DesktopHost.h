@@ -34,6 +34,10 @@ struct DesktopHostDef {
 ///     }
 class DesktopHost : public Host {
 public:
+    /// How long the game has to close after a stop signal, delivering the exit event and saving,
+    /// before it is ended where it stands, once no write is under way.
+    static constexpr double kStopGraceMilliseconds = 1500;
+
     /// Throws a `StartupError` when there is no display, no resources or nowhere to save, and an
     /// `AlreadyRunning` when another copy of the game has the documents, having touched none of
     /// them.

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -18,8 +19,27 @@ namespace kw {
 // calling one of those returns garbage.
 //
 // A driver may answer a query about a drawable that is gone with an X error, and Xlib's default
-// handler for errors ends the process. Every call that can reach the X server is therefore made
-// through `raisesXError`, and an error means that the driver cannot tell.
+// handler for errors ends the process. Keeping errors aside (`raisesXError`) costs a round trip to
+// the server, which no frame should wait for, so only the calls that can raise one go through it:
+// the look at the extensions, once, and the first query about each drawable or surface. A query
+// about one that has answered is made plainly. GLX raises an error about the age of a drawable
+// within the call, when it is not the drawable of the current context or the server does not know
+// it; the one asked about is the current one, and the window that it belongs to outlives the
+// renderer. SDL makes the context current on another drawable when it makes the window anew, and
+// that one is asked under the trap again. Mesa's EGL makes no request to the X server for an age.
+//
+// Only where a read of the window's back buffer was seen to return may the renderer check what
+// the buffer keeps. On X it does, with GLX and with EGL, on llvmpipe and on zink (Mesa's OpenGL
+// over Vulkan). On Wayland a presented buffer is handed to the compositor, which gives it back when
+// it is done with it, and the driver keeps a chain of them. There zink, which tells no age, never
+// returns from a plain read of the window after a present, as SDL makes it: it spins for ever. (A
+// read through a pixel-pack buffer does return there, and finds the picture of three presents ago.)
+// EGL_SWAP_BEHAVIOR cannot tell the two apart: it says EGL_BUFFER_DESTROYED, a swap that promises
+// nothing about the buffer, on every surface that SDL makes, on X too, where the reads return.
+// So on Wayland, and on any window system that was not tried, nothing is read back, and where no
+// age is told the renderer copies the whole frame every time: a copy of the frame costs little,
+// and a hang costs the game. SDL's offscreen driver draws into a buffer that is never shown, and a
+// renderer without OpenGL keeps its frame in memory; both may be read.
 
 namespace {
 
@@ -102,6 +122,11 @@ void* xDisplayOf(SDL_Renderer* renderer) {
     return nullptr;
 }
 
+/// Whether a read of the window's back buffer was seen to return under SDL's video driver `name`.
+bool readsReturnUnder(const char* name) {
+    return name && (std::string_view(name) == "x11" || std::string_view(name) == "offscreen");
+}
+
 /// An age that the renderer can use, or nothing.
 std::optional<int> ageFrom(long long age) {
     if (age < 0 || age > std::numeric_limits<int>::max()) return std::nullopt;
@@ -127,6 +152,7 @@ struct BufferAgeQuery::Driver {
         xlib.find(calls.XSetErrorHandler, "XSetErrorHandler");
         xlib.find(calls.XSync, "XSync");
         xlib.find(calls.XDefaultScreen, "XDefaultScreen");
+        calls.SDL_GetCurrentVideoDriver = &SDL_GetCurrentVideoDriver;
     }
 
     bool hasXlib() const { return calls.XSetErrorHandler && calls.XSync && calls.XDefaultScreen; }
@@ -159,7 +185,7 @@ struct BufferAgeQuery::Driver {
             return false;
         }
         display = calls.eglGetCurrentDisplay();
-        void* xDisplay = xDisplayOf(renderer);
+        xDisplay = xDisplayOf(renderer);
         if (!display || !calls.eglGetCurrentSurface(kEglDraw) || (xDisplay && !hasXlib())) {
             return false;
         }
@@ -172,20 +198,20 @@ struct BufferAgeQuery::Driver {
     // Context, display and surface are looked up anew for each query: SDL may have made another
     // context current since, or the same one on another surface.
 
-    std::optional<int> glxAge() const {
+    std::optional<int> glxAge() {
         if (!calls.glXGetCurrentContext() || calls.glXGetCurrentDisplay() != display) {
             return std::nullopt;
         }
         const unsigned long drawable = calls.glXGetCurrentDrawable();
         if (!drawable) return std::nullopt;
         unsigned int age = 0;
-        const bool failed = raisesXError(calls, display, [&] {
+        const bool answered = answers(display, drawable, [&] {
             calls.glXQueryDrawable(display, drawable, kGlxBackBufferAge, &age);
         });
-        return failed ? std::nullopt : ageFrom(age);
+        return answered ? ageFrom(age) : std::nullopt;
     }
 
-    std::optional<int> eglAge() const {
+    std::optional<int> eglAge() {
         if (!calls.eglGetCurrentContext() || calls.eglGetCurrentDisplay() != display) {
             return std::nullopt;
         }
@@ -193,10 +219,24 @@ struct BufferAgeQuery::Driver {
         if (!surface) return std::nullopt;
         int age = 0;
         bool isAnswered = false;
-        const bool failed = raisesXError(calls, xDisplayOf(renderer), [&] {
+        const bool answered = answers(xDisplay, reinterpret_cast<std::uintptr_t>(surface), [&] {
             isAnswered = calls.eglQuerySurface(display, surface, kEglBufferAge, &age) != kEglFalse;
         });
-        return failed || !isAnswered ? std::nullopt : ageFrom(age);
+        return answered && isAnswered ? ageFrom(age) : std::nullopt;
+    }
+
+    /// Makes `query` about the drawable or surface `asked`, with the X errors of `errorDisplay`
+    /// kept aside if it was not asked about last time, and tells whether it answered without one.
+    /// One that raised an error is not asked again.
+    template <typename Query>
+    bool answers(void* errorDisplay, std::uintptr_t asked, const Query& query) {
+        if (asked != lastAsked) {
+            lastAsked = asked;
+            lastRaisedXError = raisesXError(calls, errorDisplay, query);
+        } else if (!lastRaisedXError) {
+            query();
+        }
+        return !lastRaisedXError;
     }
 
     Library glx{"libGL.so.1"};
@@ -207,6 +247,11 @@ struct BufferAgeQuery::Driver {
     Binding binding = Binding::Egl;
     /// The GLX or EGL display whose extensions were read.
     void* display = nullptr;
+    /// The X display of the window under EGL, whose errors a query may raise; null off X.
+    void* xDisplay = nullptr;
+    /// The drawable or surface asked about last, and whether it raised an X error then.
+    std::uintptr_t lastAsked = 0;
+    bool lastRaisedXError = false;
 };
 
 BufferAgeQuery::BufferAgeQuery(SDL_Renderer* renderer,
@@ -219,6 +264,8 @@ BufferAgeQuery::BufferAgeQuery(SDL_Renderer* renderer,
     }
     auto driver = std::make_unique<Driver>(renderer);
     if (standIns) standIns(driver->calls);
+    mayReadWindowBack_ = driver->calls.SDL_GetCurrentVideoDriver &&
+                         readsReturnUnder(driver->calls.SDL_GetCurrentVideoDriver());
     if (driver->isGlxCurrent()) driver->binding = Driver::Binding::Glx;
     const bool offers =
         driver->binding == Driver::Binding::Glx ? driver->offersGlxAges() : driver->offersEglAges();
@@ -237,7 +284,7 @@ std::optional<int> BufferAgeQuery::backBufferAge() const {
 }
 
 bool BufferAgeQuery::mayReadWindowBack() const {
-    return true;
+    return mayReadWindowBack_;
 }
 
 }  // namespace kw

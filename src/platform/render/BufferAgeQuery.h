@@ -11,8 +11,9 @@ struct SDL_Renderer;
 namespace kw {
 
 /// The calls into GLX, EGL and Xlib that a `BufferAgeQuery` makes, taken from their shared
-/// libraries when it is made, since the game links none of them. Displays, contexts, surfaces and
-/// error events are the libraries' own handles. A call is null where its library is missing.
+/// libraries when it is made, since the game links none of them, and the one into SDL that names
+/// the window system. Displays, contexts, surfaces and error events are the libraries' own
+/// handles. A call is null where its library is missing.
 struct BufferAgeCalls {
     using XErrorHandler = int (*)(void* display, void* event);
 
@@ -33,13 +34,17 @@ struct BufferAgeCalls {
     XErrorHandler (*XSetErrorHandler)(XErrorHandler handler) = nullptr;
     int (*XSync)(void* display, int discard) = nullptr;
     int (*XDefaultScreen)(void* display) = nullptr;
+
+    /// "x11", "wayland", "offscreen" and so on.
+    const char* (*SDL_GetCurrentVideoDriver)() = nullptr;
 };
 
 /// Asks the graphics driver how many presents ago the window's back buffer, the one that the next
 /// frame is drawn into, was last shown. Made once for a renderer and asked before each frame.
 ///
 /// Asking can never end the game: nothing is asked of a binding that has no current context, and
-/// an X error on the way means that the driver cannot tell.
+/// an X error on the way means that the driver cannot tell. Nor does it cost a round trip to the X
+/// server in every frame: only a call that can raise an error is made with errors kept aside.
 class BufferAgeQuery {
 public:
     /// Looks over the renderer's driver. `standIns`, which tests give, may replace any of the
@@ -56,12 +61,14 @@ public:
     /// tell, also for this one frame. The surface asked about is the one drawn into now.
     std::optional<int> backBufferAge() const;
     /// Whether the window's back buffer may be read back, as a check of what it keeps: false where
-    /// a read could wait on the driver for ever.
+    /// a read could wait on the driver for ever. That is on Wayland and on any window system other
+    /// than X; there the frame goes into the back buffer whole wherever no age is told.
     bool mayReadWindowBack() const;
 
 private:
     struct Driver;
     std::unique_ptr<Driver> driver_;
+    bool mayReadWindowBack_ = true;
 };
 
 }  // namespace kw

@@ -83,12 +83,15 @@ struct Database::Connection {
     ~Connection() { sqlite3_close(handle); }
 
     sqlite3* handle = nullptr;
+    /// SQLite keeps its file whole whenever the process ends, but a statement cut short is lost.
+    std::shared_ptr<WriteGuard> writeGuard;
 };
 
 Database::Database(std::string_view name, Directory directory) {
     const int flags = directory == Directory::Resource ? SQLITE_OPEN_READONLY
                                                        : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     auto connection = std::make_unique<Connection>();
+    connection->writeGuard = files().writeGuard();
     const std::string path = files().path(name, directory);
     const int code = sqlite3_open_v2(path.c_str(), &connection->handle, flags, nullptr);
     if (code == SQLITE_OK) {
@@ -108,6 +111,7 @@ void Database::close() {
 SqlResult Database::execute(std::string_view sql, const std::vector<Value>& parameters) {
     if (!connection_) return {.error = whyClosed_};
     sqlite3* database = connection_->handle;
+    const auto hold = connection_->writeGuard->hold();
 
     const Statement statement = takeStatement(database, sql);
     if (sqlite3_errcode(database) != SQLITE_OK) return {.error = sqlite3_errmsg(database)};

@@ -122,6 +122,7 @@ std::optional<FileError> Files::append(std::string_view name, Directory director
 
 std::optional<FileError> Files::replace(std::string_view name, Directory directory,
                                         std::string_view bytes) const {
+    const auto hold = def_.writeGuard->hold();
     const std::string temporary = concat(name, "-new");
     auto error = write(temporary, directory, bytes);
     if (!error) error = rename(temporary, name, directory);
@@ -175,6 +176,7 @@ std::optional<FileError> Files::refusal(FileStep step, std::string_view name,
 
 std::optional<FileError> Files::store(std::string_view name, Directory directory,
                                       std::string_view bytes, bool isAppending) const {
+    const auto hold = def_.writeGuard->hold();
     if (auto error = refusal(FileStep::Open, name, directory)) return error;
     const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (isAppending ? O_APPEND : O_TRUNC);
     const int descriptor = ::open(path(name, directory).c_str(), flags, kFileMode);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,21 @@ struct FileContents {
     std::optional<FileError> error;
 };
 
+/// Keeps a write, or a run of writes that must not be parted, from being cut short when the
+/// process is ended from within, as a stop signal does to a game that does not close in time.
+/// Whoever ends the process closes it first: that waits for the run under way, and no other starts.
+/// A thread may take a hold within its own.
+class WriteGuard {
+public:
+    /// While the lock lives, the process is not ended from within.
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> hold() { return std::unique_lock(mutex_); }
+    /// For whoever ends the process, just before it does. Never returns the guard.
+    void closeForGood() { mutex_.lock(); }
+
+private:
+    std::recursive_mutex mutex_;
+};
+
 struct FilesDef {
     std::string resourcePath;
     std::string documentsPath;
@@ -39,6 +56,8 @@ struct FilesDef {
     /// Asked before each step outside the resources. An answer other than 0 fails the step with
     /// that error number; a failed write leaves half its bytes behind.
     std::function<int(FileStep step, const std::string& path)> fault;
+    /// Held for each write, and by whoever ends the process before it does.
+    std::shared_ptr<WriteGuard> writeGuard = std::make_shared<WriteGuard>();
 };
 
 /// Whole files by name within one of the three directories. A name that is absolute or climbs out
@@ -52,6 +71,10 @@ public:
 
     /// Where the file is or would be, for a library that opens it itself. Throws on an unsafe name.
     std::string path(std::string_view name, Directory directory) const;
+    /// Every write and replacement holds it, and so must a run of them that would leave the files
+    /// wrong if it were cut, such as a file written beside another and renamed over it, and a
+    /// database's statement. A single rename or removal is one step that nothing can cut.
+    const std::shared_ptr<WriteGuard>& writeGuard() const { return def_.writeGuard; }
 
     /// True for a file, not a folder, that can be opened for reading.
     bool exists(std::string_view name, Directory directory) const;

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <future>
+#include <sstream>
+#include <thread>
 
 #include "platform/base/Format.h"
 #include "platform/desktop/DesktopHost.h"
@@ -199,6 +203,40 @@ TEST_F(DesktopHostTest, AStopSignalDeliversTheExitEventAndTheTemporaryFilesGo) {
         EXPECT_TRUE(std::filesystem::exists(home.path() + "/test/save"));
         EXPECT_FALSE(std::filesystem::exists(temporary));
     }
+}
+
+TEST_F(DesktopHostTest, AStopSignalEndsAGameHeldInACallOnceTheWritesUnderWayAreDone) {
+    const auto contents = [&](const char* name) {
+        std::stringstream text;
+        text << std::ifstream(home.path() + "/test/" + name).rdbuf();
+        return text.str();
+    };
+    EXPECT_EXIT(
+        {
+            // Ends the process, with another status, if nothing else does.
+            alarm(20);
+            DesktopHost host(kDef);
+            const Engine engine(host, standardDisplay());
+            eventLoop().post([] {
+                files().write("saved", Directory::Documents, "kept");
+                kill(getpid(), SIGTERM);
+                {
+                    // A run of writes that lasts beyond the time that the game has to close.
+                    const auto hold = files().writeGuard()->hold();
+                    files().append("run", Directory::Documents, "begun, ");
+                    const double wait = DesktopHost::kStopGraceMilliseconds + 500;
+                    std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(wait));
+                    files().append("run", Directory::Documents, "ended");
+                }
+                // As in a graphics driver's call that never returns.
+                for (;;)
+                    pause();
+            });
+            host.run();
+        },
+        testing::ExitedWithCode(128 + SIGTERM), "");
+    EXPECT_EQ(contents("saved"), "kept");
+    EXPECT_EQ(contents("run"), "begun, ended");
 }
 
 TEST_F(DesktopHostTest, SaysWhyItCannotStart) {

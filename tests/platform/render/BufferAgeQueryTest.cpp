@@ -46,7 +46,8 @@ TEST(BufferAgeQueryTest, AnswersOnEveryDriverWithoutEndingTheProcess) {
         bool forcesEgl;
     } cases[] = {{"offscreen", "opengl", false}, {"offscreen", "opengles2", false},
                  {"x11", "opengl", false},       {"x11", "opengles2", false},
-                 {"x11", "opengl", true},        {"x11", "opengles2", true}};
+                 {"x11", "opengl", true},        {"x11", "opengles2", true},
+                 {"wayland", "opengl", false},   {"wayland", "opengles2", false}};
     const test::XServer server;
     const bool hasX = std::getenv("DISPLAY") != nullptr;
     for (const auto& [video, rendererName, forcesEgl] : cases) {
@@ -58,6 +59,7 @@ TEST(BufferAgeQueryTest, AnswersOnEveryDriverWithoutEndingTheProcess) {
             continue;
         }
         const BufferAgeQuery query(window.renderer());
+        EXPECT_EQ(query.mayReadWindowBack(), std::string_view(video) != "wayland");
         for (int frame = 0; frame < 3; ++frame) {
             SDL_RenderClear(window.renderer());
             const std::optional<int> age = query.backBufferAge();
@@ -80,8 +82,12 @@ struct FakeDriver {
     bool probeRaisesXError = false;
     bool queryRaisesXError = false;
     bool eglQueryFails = false;
+    const char* videoDriver = "x11";
 
     int glxCallsWithoutContext = 0;
+    int queries = 0;
+    int syncs = 0;
+    int handlersSet = 0;
     unsigned long drawableAsked = 0;
     bool isXErrorPending = false;
     int processEndings = 0;
@@ -113,6 +119,7 @@ void playFakeDriver(BufferAgeCalls& calls) {
     };
     calls.glXQueryDrawable = [](void*, unsigned long drawable, int attribute, unsigned* value) {
         glxHandle();
+        ++fake->queries;
         fake->drawableAsked = drawable;
         fake->isXErrorPending |= fake->queryRaisesXError;
         if (attribute == 0x20F4) *value = fake->age;
@@ -134,13 +141,16 @@ void playFakeDriver(BufferAgeCalls& calls) {
     };
     // Like Xlib, the stand-in hands an error to the handler that is set when it arrives.
     calls.XSetErrorHandler = [](BufferAgeCalls::XErrorHandler handler) {
+        ++fake->handlersSet;
         return std::exchange(fake->handler, handler);
     };
     calls.XSync = [](void* display, int) {
+        ++fake->syncs;
         if (std::exchange(fake->isXErrorPending, false)) fake->handler(display, nullptr);
         return 0;
     };
     calls.XDefaultScreen = [](void*) { return 0; };
+    calls.SDL_GetCurrentVideoDriver = [] { return fake->videoDriver; };
 }
 
 class FakeDriverTest : public testing::Test {
@@ -219,6 +229,70 @@ TEST_F(FakeDriverTest, AsksAboutTheDrawableOfEachFrame) {
     driver.isGlxCurrent = false;
     EXPECT_EQ(query.backBufferAge(), std::nullopt) << "No context";
     EXPECT_EQ(driver.glxCallsWithoutContext, 0);
+}
+
+TEST_F(FakeDriverTest, KeepsXErrorsAsideOnlyAtTheFirstQueryAboutADrawable) {
+    FakeDriver driver{.isGlxCurrent = true, .glxExtensions = "GLX_EXT_buffer_age"};
+    const BufferAgeQuery query = queryOver(driver);
+    const auto roundTrips = [&] { return std::pair(driver.syncs, driver.handlersSet); };
+    const auto probing = roundTrips();
+    EXPECT_EQ(probing, std::pair(1, 2)) << "The look at the extensions";
+
+    // Each round trip sets the handler twice: its own, and the process's back.
+    const struct {
+        unsigned long drawable;
+        bool raisesXError;
+        std::optional<int> age;
+        std::pair<int, int> roundTrips;
+    } frames[] = {{7, false, 2, {2, 4}},
+                  {7, false, 2, {2, 4}},
+                  {7, false, 2, {2, 4}},
+                  {9, false, 2, {3, 6}},
+                  {9, false, 2, {3, 6}},
+                  {11, true, std::nullopt, {4, 8}},
+                  {11, false, std::nullopt, {4, 8}},
+                  {9, false, 2, {5, 10}}};
+    int frame = 0;
+    for (const auto& [drawable, raisesXError, age, trips] : frames) {
+        SCOPED_TRACE(testing::Message() << "Frame " << ++frame << ", drawable " << drawable);
+        driver.drawable = drawable;
+        driver.queryRaisesXError = raisesXError;
+        const int queriesBefore = driver.queries;
+        EXPECT_EQ(query.backBufferAge(), age);
+        EXPECT_EQ(roundTrips(), trips);
+        EXPECT_EQ(driver.queries - queriesBefore, drawable == 11 && !raisesXError ? 0 : 1)
+            << "A drawable that raised an error is not asked again";
+    }
+    EXPECT_EQ(driver.processEndings, 0);
+}
+
+TEST_F(FakeDriverTest, ReadsTheWindowBackOnlyWhereAReadWasSeenToReturn) {
+    const auto on = [](const char* videoDriver, bool isGlx, const char* extensions) {
+        return FakeDriver{.isGlxCurrent = isGlx,
+                          .glxExtensions = isGlx ? extensions : nullptr,
+                          .isEglCurrent = !isGlx,
+                          .eglExtensions = isGlx ? nullptr : extensions,
+                          .videoDriver = videoDriver};
+    };
+    const struct {
+        const char* what;
+        FakeDriver driver;
+        bool mayRead;
+    } cases[] = {
+        {"GLX on X", on("x11", true, nullptr), true},
+        {"GLX on X with ages", on("x11", true, "GLX_EXT_buffer_age"), true},
+        {"EGL on X", on("x11", false, nullptr), true},
+        {"EGL off screen", on("offscreen", false, nullptr), true},
+        // Where a read can spin for ever, as under zink, which tells no age there.
+        {"EGL on Wayland", on("wayland", false, nullptr), false},
+        {"EGL on Wayland with ages", on("wayland", false, "EGL_EXT_buffer_age"), false},
+        {"a window system never tried", on("KMSDRM", false, nullptr), false},
+        {"no video driver named", on(nullptr, false, nullptr), false},
+    };
+    for (auto [what, driver, mayRead] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(queryOver(driver).mayReadWindowBack(), mayRead);
+    }
 }
 
 TEST(BufferAgeQueryTest, AnXErrorOfTheRealServerMeansThatTheDriverCannotTell) {

@@ -1,4 +1,8 @@
 #include <cerrno>
+#include <chrono>
+#include <future>
+#include <thread>
+#include <utility>
 
 #include "platform/base/Error.h"
 #include "platform/storage/Files.h"
@@ -42,6 +46,40 @@ TEST_F(FilesTest, AFailureAtAnyStepOfAReplacementLeavesTheOldFileAlone) {
     host.fileFault = {};
     EXPECT_FALSE(files().replace("save", kDocuments, "new"));
     EXPECT_EQ(host.readDocument("save"), "new");
+}
+
+TEST_F(FilesTest, TheWriteGuardIsFreeOnlyOnceAWriteUnderWayIsWhole) {
+    const struct {
+        const char* what;
+        std::optional<FileError> (*write)();
+        const char* after;
+    } writes[] = {
+        {"a write", [] { return files().write("save", kDocuments, "new"); }, "new"},
+        {"an append", [] { return files().append("save", kDocuments, "new"); }, "oldnew"},
+        {"a replacement", [] { return files().replace("save", kDocuments, "new"); }, "new"},
+    };
+    for (const auto& [what, write, after] : writes) {
+        SCOPED_TRACE(what);
+        host.writeDocument("save", "old");
+        // The steps that a replacement is made of take their time, and the guard is taken
+        // while the first is under way.
+        std::promise<void> hasBegun;
+        host.fileFault = [&, isFirst = true](FileStep step, auto&) mutable {
+            if (step == FileStep::Write && std::exchange(isFirst, false)) hasBegun.set_value();
+            if (step == FileStep::Write || step == FileStep::Rename) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            return 0;
+        };
+        std::thread writer(write);
+        hasBegun.get_future().wait();
+        {
+            const auto hold = files().writeGuard()->hold();
+            EXPECT_EQ(host.readDocument("save"), after);
+            EXPECT_THAT(files().list("", kDocuments), ElementsAre("save"));
+        }
+        writer.join();
+    }
 }
 
 TEST_F(FilesTest, TellsAMissingFileFromAnUnreadableOne) {
