@@ -83,17 +83,10 @@ std::array<double, 3> weightsAt(const Vertex* v, Vec2 p) {
     return {1 - w1 - w2, w1, w2};
 }
 
-double areaOf(const Vertex* v) {
+/// Of the triangle at `v`.
+double triangleAreaOf(const Vertex* v) {
     return std::abs((v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y)) /
            2;
-}
-
-Bounds boxOf(const Vertex* v, std::size_t count) {
-    Bounds box = {v[0].x, v[0].y, v[0].x, v[0].y};
-    for (std::size_t i = 1; i < count; ++i) {
-        box = box.unitedWith({v[i].x, v[i].y, v[i].x, v[i].y});
-    }
-    return box;
 }
 
 /// Along the top, bottom, left and right edge of `area`.
@@ -103,14 +96,14 @@ std::array<bool, 4> sidesWithBands(const Bounds& area, PixelSize output) {
 
 /// Whether the two triangles at `v` fill an upright box around `area`.
 bool isCover(const Vertex* v, const Bounds& area) {
-    const Bounds box = boxOf(v, 6);
+    const Bounds box = boundsOf({v, 6});
     if (box.xMin > area.xMin + kCoverSlack || box.yMin > area.yMin + kCoverSlack ||
         box.xMax < area.xMax - kCoverSlack || box.yMax < area.yMax - kCoverSlack) {
         return false;
     }
     // Two triangles that are each half of the box and together all of it.
-    const double whole = box.width() * box.height();
-    return std::abs(areaOf(v) + areaOf(v + 3) - whole) <= whole * 1e-3;
+    const double whole = box.area();
+    return std::abs(triangleAreaOf(v) + triangleAreaOf(v + 3) - whole) <= whole * 1e-3;
 }
 
 /// Only a shape's triangles place every vertex at the same spot of the glyph atlas.
