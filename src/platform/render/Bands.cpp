@@ -160,12 +160,15 @@ bool Bands::update(const DisplayList& list, const Bounds& area, PixelSize output
     const bool hasBands = std::ranges::any_of(sidesWithBands(area, output), std::identity{});
     if (hasBands && area.width() > 0 && area.height() > 0) {
         covers_.clear();
-        int depth = 0;
-        for (const Batch& batch : list.batches()) {
-            depth += batch.kind == Batch::Kind::BeginMask;
-            depth -= batch.kind == Batch::Kind::EndMask;
-            if (depth > 0 || batch.kind != Batch::Kind::Triangles ||
-                batch.blendMode != BlendMode::Normal) {
+        const auto batches = list.batches();
+        for (std::size_t index = 0; index < batches.size(); ++index) {
+            const Batch& batch = batches[index];
+            // A masked group shows only part of what it draws, so nothing in it is a cover.
+            if (batch.kind == Batch::Kind::BeginMask) {
+                index = endOfGroup(batches, index);
+                continue;
+            }
+            if (batch.kind != Batch::Kind::Triangles || batch.blendMode != BlendMode::Normal) {
                 continue;
             }
             for (std::size_t first = 0; first + 6 <= batch.vertices.size(); first += 3) {
