@@ -89,6 +89,9 @@ double triangleAreaOf(const Vertex* v) {
            2;
 }
 
+/// The edges of the visible area, which index what is kept of each.
+enum Side { Top, Bottom, Left, Right };
+
 /// Along the top, bottom, left and right edge of `area`.
 std::array<bool, 4> sidesWithBands(const Bounds& area, PixelSize output) {
     return {area.yMin > 0, area.yMax<output.height, area.xMin> 0, area.xMax < output.width};
@@ -112,11 +115,124 @@ bool isPlainShape(const Vertex* v) {
                        [&](const Vertex& other) { return other.u == v->u && other.v == v->v; });
 }
 
+/// The part of its texture that the cover at `v` shows, in shares of the texture.
+Bounds sourceOf(const Vertex* v) {
+    Bounds source = {v[0].u, v[0].v, v[0].u, v[0].v};
+    for (int i = 1; i < 6; ++i) {
+        source = source.unitedWith({v[i].u, v[i].v, v[i].u, v[i].v});
+    }
+    return source;
+}
+
+/// What a cover shows at a point of the output.
+using ToneAt = std::function<Tone(Vec2 point)>;
+/// Along the top, bottom, left and right edge of the visible area: from left to right, or from top
+/// to bottom.
+using EdgeTones = std::array<std::vector<Tone>, 4>;
+
+/// Of `toneAt` over the strip from `corner` that reaches along `length` and inwards by `width`.
+Tone averageOver(const ToneAt& toneAt, Vec2 corner, Vec2 length, Vec2 width) {
+    Tone sum;
+    for (int row = 0; row < kSamplesDeep; ++row) {
+        for (int column = 0; column < kSamplesAlong; ++column) {
+            sum += toneAt(corner + length * ((column + 0.5) / kSamplesAlong) +
+                          width * ((row + 0.5) / kSamplesDeep));
+        }
+    }
+    return sum * (1.0 / (kSamplesAlong * kSamplesDeep));
+}
+
+/// The tones of a cover at even steps along each edge of `area` that `hasBand`, each the average of
+/// `toneAt` over a thin strip just inside the edge. They are no longer premultiplied, as the bands
+/// are opaque; an edge without a band has none. Nothing when the cover is passed over: where a
+/// strip is translucent, or where the edges are near-black on the whole.
+std::optional<EdgeTones> sampleEdges(const Bounds& area, const std::array<bool, 4>& hasBand,
+                                     const ToneAt& toneAt) {
+    const double side = std::min(area.width(), area.height()) / kStepsAlongShorterEdge;
+    const double depth = side * kStripDepth;
+    EdgeTones tones;
+    double lightness = 0;
+    std::size_t count = 0;
+    for (const Side edge : {Top, Bottom, Left, Right}) {
+        if (!hasBand[edge]) continue;
+        const bool isAcross = edge == Top || edge == Bottom;
+        const double length = isAcross ? area.width() : area.height();
+        const int steps = std::max(1, static_cast<int>(std::lround(length / side)));
+        for (int step = 0; step <= steps; ++step) {
+            // The strip along the edge, centred on the step unless that would leave the area.
+            const double along =
+                std::clamp(length * step / steps - side / 2, 0.0, std::max(0.0, length - side));
+            const double inwards =
+                edge == Top || edge == Left ? 0 : (isAcross ? area.height() : area.width()) - depth;
+            const Vec2 corner = isAcross ? Vec2{area.xMin + along, area.yMin + inwards}
+                                         : Vec2{area.xMin + inwards, area.yMin + along};
+            const Tone tone = isAcross ? averageOver(toneAt, corner, {side, 0}, {0, depth})
+                                       : averageOver(toneAt, corner, {0, side}, {depth, 0});
+            if (tone.a < kLeastOpacity) return std::nullopt;
+            lightness += tone.lightness();
+            ++count;
+            tones[edge].push_back(tone * (1 / tone.a));
+        }
+    }
+    if (count == 0 || lightness / count < kNearBlack) return std::nullopt;
+    return tones;
+}
+
+/// Evens out what stands out along an edge and keeps a steady gradient; then keeps every tone
+/// within a gentle swing of the edge's mean, and lifts one below the soft floor towards white,
+/// which keeps its hue.
+void calm(std::vector<Tone>& edge) {
+    for (int pass = 0; pass < kSmoothingPasses && edge.size() > 2; ++pass) {
+        Tone before = edge.front();
+        for (std::size_t i = 0; i < edge.size(); ++i) {
+            const Tone here = edge[i];
+            const Tone after = edge[std::min(i + 1, edge.size() - 1)];
+            (edge[i] = before * 0.25) += here * 0.5;
+            edge[i] += after * 0.25;
+            before = here;
+        }
+    }
+    Tone mean;
+    for (const Tone& tone : edge) {
+        mean += tone * (1.0 / static_cast<double>(edge.size()));
+    }
+    for (Tone& tone : edge) {
+        const Tone swing = {tone.r - mean.r, tone.g - mean.g, tone.b - mean.b};
+        const double most = std::max({std::abs(swing.r), std::abs(swing.g), std::abs(swing.b)});
+        if (most > kMostSwing) (tone = mean) += swing * (kMostSwing / most);
+        const double light = tone.lightness();
+        if (light < kLeastLightness) {
+            const double lift = (kLeastLightness - light) / (1 - light);
+            tone = {tone.r + (1 - tone.r) * lift, tone.g + (1 - tone.g) * lift,
+                    tone.b + (1 - tone.b) * lift, 1};
+        }
+    }
+}
+
+/// Where two bands meet beyond a corner of the area, they share its tone: the mean of their own.
+void shareCorners(EdgeTones& tones) {
+    const auto meet = [&](Side first, bool isFirstAtEnd, Side second, bool isSecondAtEnd) {
+        if (tones[first].empty() || tones[second].empty()) return;
+        Tone& a = isFirstAtEnd ? tones[first].back() : tones[first].front();
+        Tone& b = isSecondAtEnd ? tones[second].back() : tones[second].front();
+        a = a * 0.5;
+        b = a += b * 0.5;
+    };
+    meet(Top, false, Left, false);
+    meet(Top, true, Right, false);
+    meet(Bottom, false, Left, true);
+    meet(Bottom, true, Right, true);
+}
+
 }  // namespace
 
 struct Bands::Cover {
     const Batch* batch = nullptr;
     const Vertex* vertices = nullptr;  ///< Six.
+
+    /// What the graphics card draws at `point`: the vertices' colours blended, times `picture`
+    /// where the cover has one.
+    Tone toneAt(Vec2 point, const Shrunk* picture) const;
 };
 
 /// A picture's part that a cover shows, averaged down to a few pixels.
@@ -185,125 +301,44 @@ bool Bands::update(const DisplayList& list, const Bounds& area, PixelSize output
     return look_ != before;
 }
 
+Tone Bands::Cover::toneAt(Vec2 point, const Shrunk* picture) const {
+    const Vertex* triangle = vertices;
+    auto weights = weightsAt(triangle, point);
+    const auto other = weightsAt(triangle + 3, point);
+    if (std::ranges::min(other) > std::ranges::min(weights)) triangle += 3, weights = other;
+    // A point in the cover's smooth edge lies just beyond both triangles.
+    double sum = 0;
+    for (double& weight : weights) {
+        sum += weight = std::max(weight, 0.0);
+    }
+    Tone tone;
+    double u = 0, v = 0;
+    for (int i = 0; i < 3; ++i) {
+        tone += toneOf(triangle[i].color) * (weights[i] / sum);
+        u += triangle[i].u * weights[i] / sum;
+        v += triangle[i].v * weights[i] / sum;
+    }
+    return picture ? tone.times(picture->at(u, v)) : tone;
+}
+
 bool Bands::takeTonesOf(const Cover& cover) {
     const Shrunk* picture = nullptr;
     // A texture without a file is plain white.
     if (const auto& texture = cover.batch->texture; texture && !texture->path().empty()) {
-        const Vertex* v = cover.vertices;
-        Bounds source = {v[0].u, v[0].v, v[0].u, v[0].v};
-        for (int i = 1; i < 6; ++i) {
-            source = source.unitedWith({v[i].u, v[i].v, v[i].u, v[i].v});
-        }
-        picture = shrunkPicture(*texture, source);
+        picture = shrunkPicture(*texture, sourceOf(cover.vertices));
         if (!picture) return false;
     }
-    // What the graphics card draws at a point: the vertices' colours blended, times the picture.
-    const auto toneAt = [&](Vec2 point) {
-        const Vertex* triangle = cover.vertices;
-        auto weights = weightsAt(triangle, point);
-        const auto other = weightsAt(triangle + 3, point);
-        if (std::ranges::min(other) > std::ranges::min(weights)) triangle += 3, weights = other;
-        // A point in the cover's smooth edge lies just beyond both triangles.
-        double sum = 0;
-        for (double& weight : weights) {
-            sum += weight = std::max(weight, 0.0);
-        }
-        Tone tone;
-        double u = 0, v = 0;
-        for (int i = 0; i < 3; ++i) {
-            tone += toneOf(triangle[i].color) * (weights[i] / sum);
-            u += triangle[i].u * weights[i] / sum;
-            v += triangle[i].v * weights[i] / sum;
-        }
-        return picture ? tone.times(picture->at(u, v)) : tone;
-    };
-
-    const Bounds& area = look_.area;
-    const double side = std::min(area.width(), area.height()) / kStepsAlongShorterEdge;
-    const double depth = side * kStripDepth;
-    // Over the strip from `corner` that reaches along `length` and inwards by `width`.
-    const auto averageOf = [&](Vec2 corner, Vec2 length, Vec2 width) {
-        Tone sum;
-        for (int row = 0; row < kSamplesDeep; ++row) {
-            for (int column = 0; column < kSamplesAlong; ++column) {
-                sum += toneAt(corner + length * ((column + 0.5) / kSamplesAlong) +
-                              width * ((row + 0.5) / kSamplesDeep));
-            }
-        }
-        return sum * (1.0 / (kSamplesAlong * kSamplesDeep));
-    };
-    const auto hasBand = sidesWithBands(area, look_.output);
-    std::array<std::vector<Tone>, 4> tones;
-    double lightness = 0;
-    std::size_t count = 0;
-    for (const Side edge : {Top, Bottom, Left, Right}) {
-        if (!hasBand[edge]) continue;
-        const bool isAcross = edge == Top || edge == Bottom;
-        const double length = isAcross ? area.width() : area.height();
-        const int steps = std::max(1, static_cast<int>(std::lround(length / side)));
-        for (int step = 0; step <= steps; ++step) {
-            // The strip along the edge, centred on the step unless that would leave the area.
-            const double along =
-                std::clamp(length * step / steps - side / 2, 0.0, std::max(0.0, length - side));
-            const double inwards =
-                edge == Top || edge == Left ? 0 : (isAcross ? area.height() : area.width()) - depth;
-            const Vec2 corner = isAcross ? Vec2{area.xMin + along, area.yMin + inwards}
-                                         : Vec2{area.xMin + inwards, area.yMin + along};
-            const Tone tone = isAcross ? averageOf(corner, {side, 0}, {0, depth})
-                                       : averageOf(corner, {0, side}, {depth, 0});
-            if (tone.a < kLeastOpacity) return false;
-            lightness += tone.lightness();
-            ++count;
-            // No longer premultiplied, as the bands are opaque.
-            tones[edge].push_back(tone * (1 / tone.a));
-        }
-    }
-    if (count == 0 || lightness / count < kNearBlack) return false;
-
+    auto sampled = sampleEdges(look_.area, sidesWithBands(look_.area, look_.output),
+                               [&](Vec2 point) { return cover.toneAt(point, picture); });
+    if (!sampled) return false;
+    EdgeTones& tones = *sampled;
     for (auto& edge : tones) {
-        // Smoothing evens out what stands out along the edge, and keeps a steady gradient.
-        for (int pass = 0; pass < kSmoothingPasses && edge.size() > 2; ++pass) {
-            Tone before = edge.front();
-            for (std::size_t i = 0; i < edge.size(); ++i) {
-                const Tone here = edge[i];
-                const Tone after = edge[std::min(i + 1, edge.size() - 1)];
-                (edge[i] = before * 0.25) += here * 0.5;
-                edge[i] += after * 0.25;
-                before = here;
-            }
-        }
-        Tone mean;
-        for (const Tone& tone : edge) {
-            mean += tone * (1.0 / static_cast<double>(edge.size()));
-        }
-        for (Tone& tone : edge) {
-            const Tone swing = {tone.r - mean.r, tone.g - mean.g, tone.b - mean.b};
-            const double most = std::max({std::abs(swing.r), std::abs(swing.g), std::abs(swing.b)});
-            if (most > kMostSwing) (tone = mean) += swing * (kMostSwing / most);
-            // Lifted towards white, which keeps the hue.
-            const double light = tone.lightness();
-            if (light < kLeastLightness) {
-                const double lift = (kLeastLightness - light) / (1 - light);
-                tone = {tone.r + (1 - tone.r) * lift, tone.g + (1 - tone.g) * lift,
-                        tone.b + (1 - tone.b) * lift, 1};
-            }
-        }
+        calm(edge);
     }
-    // Where two bands meet beyond a corner of the area, they share its tone.
-    const auto meet = [&](Side first, bool isFirstAtEnd, Side second, bool isSecondAtEnd) {
-        if (!hasBand[first] || !hasBand[second]) return;
-        Tone& a = isFirstAtEnd ? tones[first].back() : tones[first].front();
-        Tone& b = isSecondAtEnd ? tones[second].back() : tones[second].front();
-        a = a * 0.5;
-        b = a += b * 0.5;
-    };
-    meet(Top, false, Left, false);
-    meet(Top, true, Right, false);
-    meet(Bottom, false, Left, true);
-    meet(Bottom, true, Right, true);
-
+    shareCorners(tones);
+    // An edge without a band keeps what it had.
     for (const Side edge : {Top, Bottom, Left, Right}) {
-        if (!hasBand[edge]) continue;
+        if (tones[edge].empty()) continue;
         look_.tones[edge].clear();
         for (const Tone& tone : tones[edge]) {
             look_.tones[edge].push_back(opaqueBytes(tone));
