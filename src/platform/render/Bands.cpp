@@ -94,7 +94,12 @@ enum Side { Top, Bottom, Left, Right };
 
 /// Along the top, bottom, left and right edge of `area`.
 std::array<bool, 4> sidesWithBands(const Bounds& area, PixelSize output) {
-    return {area.yMin > 0, area.yMax<output.height, area.xMin> 0, area.xMax < output.width};
+    std::array<bool, 4> sides = {};
+    sides[Top] = area.yMin > 0;
+    sides[Bottom] = area.yMax < output.height;
+    sides[Left] = area.xMin > 0;
+    sides[Right] = area.xMax < output.width;
+    return sides;
 }
 
 /// Whether the two triangles at `v` fill an upright box around `area`.
@@ -187,8 +192,10 @@ void calm(std::vector<Tone>& edge) {
         for (std::size_t i = 0; i < edge.size(); ++i) {
             const Tone here = edge[i];
             const Tone after = edge[std::min(i + 1, edge.size() - 1)];
-            (edge[i] = before * 0.25) += here * 0.5;
-            edge[i] += after * 0.25;
+            Tone smoothed = before * 0.25;
+            smoothed += here * 0.5;
+            smoothed += after * 0.25;
+            edge[i] = smoothed;
             before = here;
         }
     }
@@ -199,7 +206,10 @@ void calm(std::vector<Tone>& edge) {
     for (Tone& tone : edge) {
         const Tone swing = {tone.r - mean.r, tone.g - mean.g, tone.b - mean.b};
         const double most = std::max({std::abs(swing.r), std::abs(swing.g), std::abs(swing.b)});
-        if (most > kMostSwing) (tone = mean) += swing * (kMostSwing / most);
+        if (most > kMostSwing) {
+            tone = mean;
+            tone += swing * (kMostSwing / most);
+        }
         const double light = tone.lightness();
         if (light < kLeastLightness) {
             const double lift = (kLeastLightness - light) / (1 - light);
@@ -211,17 +221,19 @@ void calm(std::vector<Tone>& edge) {
 
 /// Where two bands meet beyond a corner of the area, they share its tone: the mean of their own.
 void shareCorners(EdgeTones& tones) {
-    const auto meet = [&](Side first, bool isFirstAtEnd, Side second, bool isSecondAtEnd) {
-        if (tones[first].empty() || tones[second].empty()) return;
-        Tone& a = isFirstAtEnd ? tones[first].back() : tones[first].front();
-        Tone& b = isSecondAtEnd ? tones[second].back() : tones[second].front();
-        a = a * 0.5;
-        b = a += b * 0.5;
+    const auto share = [](Tone& a, Tone& b) {
+        Tone mean = a * 0.5;
+        mean += b * 0.5;
+        a = b = mean;
     };
-    meet(Top, false, Left, false);
-    meet(Top, true, Right, false);
-    meet(Bottom, false, Left, true);
-    meet(Bottom, true, Right, true);
+    auto& top = tones[Top];
+    auto& bottom = tones[Bottom];
+    auto& left = tones[Left];
+    auto& right = tones[Right];
+    if (!top.empty() && !left.empty()) share(top.front(), left.front());
+    if (!top.empty() && !right.empty()) share(top.back(), right.front());
+    if (!bottom.empty() && !left.empty()) share(bottom.front(), left.back());
+    if (!bottom.empty() && !right.empty()) share(bottom.back(), right.back());
 }
 
 }  // namespace
@@ -259,7 +271,39 @@ struct Bands::Shrunk {
         tone += cell(right, bottom) * (across * down);
         return tone;
     }
+
+    /// Fills the cells from the part `source` of `pixels`, of which there is at least one.
+    void shrink(const Pixels& pixels);
 };
+
+void Bands::Shrunk::shrink(const Pixels& pixels) {
+    const PixelSize size = pixels.size;
+    const auto texel = [](double share, int count) {
+        return std::clamp(static_cast<int>(std::lround(share * count)), 0, count);
+    };
+    const int left = std::min(texel(source.xMin, size.width), size.width - 1);
+    const int top = std::min(texel(source.yMin, size.height), size.height - 1);
+    const int right = std::max(left + 1, texel(source.xMax, size.width));
+    const int bottom = std::max(top + 1, texel(source.yMax, size.height));
+    // Each cell averages a whole number of pixels, so that fine detail evens out.
+    const int across = (right - left + kShrunkSide - 1) / kShrunkSide;
+    const int down = (bottom - top + kShrunkSide - 1) / kShrunkSide;
+    width = (right - left + across - 1) / across;
+    height = (bottom - top + down - 1) / down;
+    cells.assign(static_cast<std::size_t>(width) * height, {});
+    std::vector<double> counts(cells.size());
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            const auto cell =
+                static_cast<std::size_t>((y - top) / down * width + (x - left) / across);
+            cells[cell] += premultipliedToneOf(pixels.at(x, y));
+            ++counts[cell];
+        }
+    }
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        cells[cell] = cells[cell] * (1 / std::max(1.0, counts[cell]));
+    }
+}
 
 Bands::Bands() {
     for (auto& tones : look_.tones) {
@@ -305,11 +349,16 @@ Tone Bands::Cover::toneAt(Vec2 point, const Shrunk* picture) const {
     const Vertex* triangle = vertices;
     auto weights = weightsAt(triangle, point);
     const auto other = weightsAt(triangle + 3, point);
-    if (std::ranges::min(other) > std::ranges::min(weights)) triangle += 3, weights = other;
+    // The triangle that holds the point, or the one that it lies least far beyond.
+    if (std::ranges::min(other) > std::ranges::min(weights)) {
+        triangle += 3;
+        weights = other;
+    }
     // A point in the cover's smooth edge lies just beyond both triangles.
     double sum = 0;
     for (double& weight : weights) {
-        sum += weight = std::max(weight, 0.0);
+        weight = std::max(weight, 0.0);
+        sum += weight;
     }
     Tone tone;
     double u = 0, v = 0;
@@ -358,32 +407,7 @@ const Bands::Shrunk* Bands::shrunkPicture(const Texture& texture, const Bounds& 
         Shrunk shrunk{.texture = texture.shared_from_this(), .source = source};
         // The renderer decodes the file as well, and tells when it is damaged.
         if (const auto pixels = readPicture(texture.path()); pixels && pixels->size.area() > 0) {
-            const PixelSize size = pixels->size;
-            const auto texel = [](double share, int count) {
-                return std::clamp(static_cast<int>(std::lround(share * count)), 0, count);
-            };
-            const int left = std::min(texel(source.xMin, size.width), size.width - 1);
-            const int top = std::min(texel(source.yMin, size.height), size.height - 1);
-            const int right = std::max(left + 1, texel(source.xMax, size.width));
-            const int bottom = std::max(top + 1, texel(source.yMax, size.height));
-            // Each cell averages a whole number of pixels, so that fine detail evens out.
-            const int across = (right - left + kShrunkSide - 1) / kShrunkSide;
-            const int down = (bottom - top + kShrunkSide - 1) / kShrunkSide;
-            shrunk.width = (right - left + across - 1) / across;
-            shrunk.height = (bottom - top + down - 1) / down;
-            shrunk.cells.assign(static_cast<std::size_t>(shrunk.width) * shrunk.height, {});
-            std::vector<double> counts(shrunk.cells.size());
-            for (int y = top; y < bottom; ++y) {
-                for (int x = left; x < right; ++x) {
-                    const auto cell = static_cast<std::size_t>((y - top) / down * shrunk.width +
-                                                               (x - left) / across);
-                    shrunk.cells[cell] += premultipliedToneOf(pixels->at(x, y));
-                    ++counts[cell];
-                }
-            }
-            for (std::size_t cell = 0; cell < shrunk.cells.size(); ++cell) {
-                shrunk.cells[cell] = shrunk.cells[cell] * (1 / std::max(1.0, counts[cell]));
-            }
+            shrunk.shrink(*pixels);
         }
         pictures_.push_back(std::move(shrunk));
         if (pictures_.size() > kPicturesKept) pictures_.erase(pictures_.begin());
