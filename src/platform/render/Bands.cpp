@@ -236,6 +236,48 @@ void shareCorners(EdgeTones& tones) {
     if (!bottom.empty() && !right.empty()) share(bottom.back(), right.back());
 }
 
+/// From one coordinate to another, in pixels of the output.
+struct Span {
+    double from = 0;
+    double to = 0;
+};
+
+/// Where a band lies in the window.
+struct BandPlace {
+    bool isAcross = true;  ///< Above or below the visible area, rather than beside it.
+    Span depth;            ///< Across the band.
+    Span length;           ///< Along it.
+    /// Along it, where its tones run from the first to the last. Beyond, they stay as they are.
+    Span gradient;
+};
+
+/// Appends the triangles that paint the band at `place` with `tones`.
+void addBand(std::vector<SDL_Vertex>& vertices, const std::vector<Rgba>& tones,
+             const BandPlace& place) {
+    if (place.depth.to <= place.depth.from || tones.empty()) return;
+    const auto point = [&](double along, double across) {
+        return place.isAcross ? SDL_FPoint{static_cast<float>(along), static_cast<float>(across)}
+                              : SDL_FPoint{static_cast<float>(across), static_cast<float>(along)};
+    };
+    const auto colorOf = [](Rgba tone) { return SDL_Color{tone.r, tone.g, tone.b, 255}; };
+    std::vector<std::pair<double, Rgba>> stops = {{place.length.from, tones.front()}};
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        const double share = tones.size() > 1 ? static_cast<double>(i) / (tones.size() - 1) : 0;
+        stops.emplace_back(std::lerp(place.gradient.from, place.gradient.to, share), tones[i]);
+    }
+    stops.emplace_back(place.length.to, tones.back());
+    for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+        const auto& [here, toneHere] = stops[i];
+        const auto& [there, toneThere] = stops[i + 1];
+        if (there <= here) continue;
+        const SDL_Vertex a = {point(here, place.depth.from), colorOf(toneHere), {}};
+        const SDL_Vertex b = {point(there, place.depth.from), colorOf(toneThere), {}};
+        const SDL_Vertex c = {point(here, place.depth.to), colorOf(toneHere), {}};
+        const SDL_Vertex d = {point(there, place.depth.to), colorOf(toneThere), {}};
+        vertices.insert(vertices.end(), {a, b, c, c, b, d});
+    }
+}
+
 }  // namespace
 
 struct Bands::Cover {
@@ -419,39 +461,27 @@ void Bands::paint(SDL_Renderer* renderer, SDL_Texture* target) const {
     const Bounds& area = look_.area;
     const double width = look_.output.width, height = look_.output.height;
     std::vector<SDL_Vertex> vertices;
-    // From `start` to `end` across, and from `first` to `last` along, where the tones run from
-    // `from` to `to` and stay as they are beyond.
-    const auto addBand = [&](const std::vector<Rgba>& tones, bool isAcross, double start,
-                             double end, double first, double last, double from, double to) {
-        if (end <= start || tones.empty()) return;
-        const auto point = [&](double along, double across) {
-            return isAcross ? SDL_FPoint{static_cast<float>(along), static_cast<float>(across)}
-                            : SDL_FPoint{static_cast<float>(across), static_cast<float>(along)};
-        };
-        const auto colorOf = [](Rgba tone) { return SDL_Color{tone.r, tone.g, tone.b, 255}; };
-        std::vector<std::pair<double, Rgba>> stops = {{first, tones.front()}};
-        for (std::size_t i = 0; i < tones.size(); ++i) {
-            const double share = tones.size() > 1 ? static_cast<double>(i) / (tones.size() - 1) : 0;
-            stops.emplace_back(std::lerp(from, to, share), tones[i]);
-        }
-        stops.emplace_back(last, tones.back());
-        for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
-            const auto& [here, toneHere] = stops[i];
-            const auto& [there, toneThere] = stops[i + 1];
-            if (there <= here) continue;
-            const SDL_Vertex a = {point(here, start), colorOf(toneHere), {}};
-            const SDL_Vertex b = {point(there, start), colorOf(toneThere), {}};
-            const SDL_Vertex c = {point(here, end), colorOf(toneHere), {}};
-            const SDL_Vertex d = {point(there, end), colorOf(toneThere), {}};
-            vertices.insert(vertices.end(), {a, b, c, c, b, d});
-        }
-    };
     // The bands above and below reach the window's corners.
-    addBand(look_.tones[Top], true, 0, area.yMin, 0, width, area.xMin, area.xMax);
-    addBand(look_.tones[Bottom], true, area.yMax, height, 0, width, area.xMin, area.xMax);
-    addBand(look_.tones[Left], false, 0, area.xMin, area.yMin, area.yMax, area.yMin, area.yMax);
-    addBand(look_.tones[Right], false, area.xMax, width, area.yMin, area.yMax, area.yMin,
-            area.yMax);
+    addBand(vertices, look_.tones[Top],
+            {.isAcross = true,
+             .depth = {0, area.yMin},
+             .length = {0, width},
+             .gradient = {area.xMin, area.xMax}});
+    addBand(vertices, look_.tones[Bottom],
+            {.isAcross = true,
+             .depth = {area.yMax, height},
+             .length = {0, width},
+             .gradient = {area.xMin, area.xMax}});
+    addBand(vertices, look_.tones[Left],
+            {.isAcross = false,
+             .depth = {0, area.xMin},
+             .length = {area.yMin, area.yMax},
+             .gradient = {area.yMin, area.yMax}});
+    addBand(vertices, look_.tones[Right],
+            {.isAcross = false,
+             .depth = {area.xMax, width},
+             .length = {area.yMin, area.yMax},
+             .gradient = {area.yMin, area.yMax}});
     if (vertices.empty()) return;
     SDL_SetRenderTarget(renderer, target);
     SDL_RenderSetClipRect(renderer, nullptr);
