@@ -42,6 +42,7 @@ struct Bounds {
 
     constexpr double width() const { return xMax - xMin; }
     constexpr double height() const { return yMax - yMin; }
+    constexpr double area() const { return width() * height(); }
     constexpr Vec2 center() const { return {(xMin + xMax) / 2, (yMin + yMax) / 2}; }
 
     /// The edges count as inside.

@@ -47,11 +47,11 @@ public:
     void paint(SDL_Renderer* renderer, SDL_Texture* target = nullptr) const;
 
 private:
-    enum Side { Top, Bottom, Left, Right };
     struct Look {
         PixelSize output;
         Bounds area;
-        /// At even steps along each edge: from left to right, or from top to bottom.
+        /// At even steps along the top, bottom, left and right edge: from left to right, or from
+        /// top to bottom.
         std::array<std::vector<Rgba>, 4> tones;
 
         friend bool operator==(const Look&, const Look&) = default;
@@ -59,7 +59,8 @@ private:
     struct Cover;
     struct Shrunk;
 
-    /// False, with `look_` unchanged, when `cover` is passed over.
+    /// Samples the tones along the edges of the visible area on `cover`, calms them, and takes
+    /// them for the bands. False, with `look_` unchanged, when `cover` is passed over.
     bool takeTonesOf(const Cover& cover);
     /// Null when the picture is damaged.
     const Shrunk* shrunkPicture(const Texture& texture, const Bounds& source);

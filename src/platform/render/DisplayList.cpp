@@ -109,10 +109,6 @@ bool itemsDrawAlike(std::span<const Batch> before, const Item& a, std::span<cons
            std::equal(groupA.begin(), groupA.end(), groupB.begin(), groupB.end(), drawsTheSame);
 }
 
-double areaOf(const Bounds& box) {
-    return box.width() * box.height();
-}
-
 /// Boxes that stay apart while drawing them one by one is cheaper than drawing their union.
 class Damage {
 public:
@@ -124,7 +120,7 @@ public:
         if (box.width() <= 0 || box.height() <= 0) return;
         for (std::size_t i = 0; i < boxes_.size();) {
             const Bounds both = boxes_[i].unitedWith(box);
-            if (areaOf(both) <= areaOf(boxes_[i]) + areaOf(box) + kPassPixels) {
+            if (both.area() <= boxes_[i].area() + box.area() + kPassPixels) {
                 box = both;
                 boxes_.erase(boxes_.begin() + static_cast<std::ptrdiff_t>(i));
                 i = 0;
@@ -139,9 +135,9 @@ public:
     std::vector<Bounds> boxes() && {
         double total = 0;
         for (const Bounds& box : boxes_) {
-            total += areaOf(box);
+            total += box.area();
         }
-        if (total > kWholeShare * areaOf(area_)) return {area_};
+        if (total > kWholeShare * area_.area()) return {area_};
         return std::move(boxes_);
     }
 
@@ -152,7 +148,7 @@ private:
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
             for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
                 const double waste =
-                    areaOf(boxes_[i].unitedWith(boxes_[j])) - areaOf(boxes_[i]) - areaOf(boxes_[j]);
+                    boxes_[i].unitedWith(boxes_[j]).area() - boxes_[i].area() - boxes_[j].area();
                 if (waste < leastWaste) leastWaste = waste, first = i, second = j;
             }
         }

@@ -159,6 +159,16 @@ TEST_F(BandsTest, CarryTheBackgroundOnCalmly) {
              });
          },
          std::array{stripes, stripes, stripes, lake}},
+        {"A list's content, masked to a panel, that reaches far beyond the screen", kTall,
+         [] {
+             addBackground(kSky);
+             const auto panel = root().add<Group>();
+             panel->setPosition(kArea.center());
+             panel->mask = newSquareMask();
+             panel->maskScaleX = panel->maskScaleY = 200;
+             panel->add<Rect>({.width = 2000, .height = 2000, .fill = kRed});
+         },
+         std::array{kSky, kSky, kSky, kSky}},
         {"A black cover, as at the darkest of a fade", kWide,
          [] {
              addBackground(kSky);
