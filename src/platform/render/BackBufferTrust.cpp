@@ -12,10 +12,6 @@ namespace {
 /// Presents that a check looks back over: the one it compares with, and the two that it rules out.
 constexpr std::size_t kPresentsCompared = 3;
 
-double areaOfBox(const Bounds& box) {
-    return box.width() * box.height();
-}
-
 /// What the frame showed two versions ago within `box`, one of the newest version's: what it showed
 /// one version ago, but where the version before changed it.
 std::vector<Rgba> twoVersionsAgo(const BackBufferTrust::Before& newest,
@@ -62,9 +58,9 @@ bool BackBufferTrust::wantsToRemember(std::span<const Bounds> changed,
     if (driver_.tellsAges || verdict_ != Verdict::NotYet) return false;
     double area = 0;
     for (const Bounds& box : changed) {
-        if (box.intersects(visible)) area += areaOfBox(box.clippedTo(visible));
+        if (box.intersects(visible)) area += box.clippedTo(visible).area();
     }
-    return area > 0 && area <= kShareCheckedAtMost * areaOfBox(visible);
+    return area > 0 && area <= kShareCheckedAtMost * visible.area();
 }
 
 void BackBufferTrust::drew(std::optional<std::vector<Before>> before) {
