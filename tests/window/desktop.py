@@ -124,10 +124,7 @@ class Desktop:
 
     def launch(self, program, *arguments, **variables):
         """As from the desktop's menu: the output goes to a log, not to a terminal."""
-        if self.wayland:
-            # Where the new window lies is seen once the last one is gone.
-            self.expect("no window before the launch", self.is_blank)
-        self._origin = None
+        self._forget_window()
         with open(self.home / "log", "w") as log:
             self.process = subprocess.Popen([program, *map(str, arguments)], cwd=self.home,
                                             env={**self.environment, **variables},
@@ -135,6 +132,7 @@ class Desktop:
 
     def start_together(self, program, logs, **variables):
         """One copy for each log, all let go at the same instant."""
+        self._forget_window()
         gate, opener = os.pipe()
         copies = []
         for path in logs:
@@ -145,6 +143,13 @@ class Desktop:
         os.close(gate)
         os.close(opener)
         return copies
+
+    def _forget_window(self):
+        """Before a launch: the compositor places each new window where it likes, so where it lies
+        is seen anew, once the last one is gone."""
+        if self.wayland:
+            self.expect("no window before the launch", self.is_blank)
+        self._origin = None
 
     def launch_twice(self, program):
         """As a double click on the launcher. The copy that goes on is the game; of the other,

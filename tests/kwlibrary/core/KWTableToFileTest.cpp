@@ -1,5 +1,9 @@
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <thread>
+#include <utility>
 
 #include "kwlibrary/core/ErrorHits.h"
 #include "kwlibrary/core/KWConfig.h"
@@ -85,6 +89,28 @@ TEST_F(KWTableToFileTest, WhicheverOperationFailsTheFileIsWhollyOldOrWhollyNew) 
         }
         EXPECT_GE(operations, 7);
     }
+}
+
+TEST_F(KWTableToFileTest, TheWriteGuardIsFreeOnlyOnceTheFileIsReplaced) {
+    host.writeDocument(kFile, kOld);
+    // Writing beside the file, reading it back and renaming take their time, and the guard is
+    // asked for while the first is under way.
+    std::promise<void> hasBegun;
+    host.fileFault = [&, isFirst = true](FileStep step, const std::string&) mutable {
+        if (step == FileStep::Write && std::exchange(isFirst, false)) hasBegun.set_value();
+        if (step == FileStep::Write || step == FileStep::Read || step == FileStep::Rename) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return 0;
+    };
+    std::thread writer(saveNew);
+    hasBegun.get_future().wait();
+    {
+        const auto hold = files().writeGuard()->hold();
+        EXPECT_EQ(host.readDocument(kFile), kNew);
+        EXPECT_THAT(files().list("", Directory::Documents), ElementsAre(kFile));
+    }
+    writer.join();
 }
 
 TEST_F(KWTableToFileTest, ReportsEachFailedAttempt) {
